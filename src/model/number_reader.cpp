@@ -1,0 +1,195 @@
+#include "model/number_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace dsimplex {
+
+namespace {
+
+constexpr unsigned char kEndOfText = 26;
+constexpr std::size_t kBlockSize = 1 << 16;
+
+bool isWhitespace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+int digitValue(int c, int base) {
+  int value = 99;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+// The decimal exponent of the leading non-zero digit of an unsigned decimal such as "0.05e3"
+// (here 1). A value that from_chars finds out of range overflowed when this is 0 or more, and
+// underflowed otherwise.
+long long leadingExponent(std::string_view digits) {
+  const std::size_t exponentAt = std::min(digits.find_first_of("eE"), digits.size());
+  const std::string_view mantissa = digits.substr(0, exponentAt);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t leading = mantissa.find_first_of("123456789");
+  long long exponent = leading < point ? static_cast<long long>(point - leading) - 1
+                                       : -static_cast<long long>(leading - point);
+  long long written = 0;
+  std::size_t i = exponentAt + 1;
+  const bool negative = i < digits.size() && digits[i] == '-';
+  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) ++i;
+  for (; i < digits.size(); ++i) {
+    if (written < 1'000'000'000) written = written * 10 + (digits[i] - '0');
+  }
+  return exponent + (negative ? -written : written);
+}
+
+}  // namespace
+
+NumberReader::NumberReader(std::FILE* file) : file_(file), buffer_(kBlockSize) {
+  pos_ = end_ = buffer_.data();
+}
+
+NumberReader::NumberReader(std::string_view bytes)
+    : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+bool NumberReader::fill(std::size_t needed) {
+  if (file_ == nullptr || readFailed_) return false;
+  const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+  std::memmove(buffer_.data(), pos_, kept);
+  std::size_t size = kept;
+  while (size < needed) {
+    const std::size_t got = std::fread(buffer_.data() + size, 1, buffer_.size() - size, file_);
+    size += got;
+    if (got == 0) {
+      if (std::ferror(file_)) readFailed_ = true;
+      break;
+    }
+  }
+  pos_ = buffer_.data();
+  end_ = pos_ + size;
+  return size >= needed;
+}
+
+int NumberReader::peek(std::size_t ahead) {
+  if (static_cast<std::size_t>(end_ - pos_) <= ahead && !fill(ahead + 1)) return kEnd;
+  const auto c = static_cast<unsigned char>(pos_[ahead]);
+  return c == kEndOfText ? kEnd : c;
+}
+
+void NumberReader::advance() {
+  const char c = *pos_++;
+  if (c == '\n') {
+    if (!afterCarriageReturn_) ++line_;
+    afterCarriageReturn_ = false;
+  } else {
+    afterCarriageReturn_ = c == '\r';
+    if (afterCarriageReturn_) ++line_;
+  }
+}
+
+void NumberReader::skipWhitespace() {
+  while (isWhitespace(peek())) advance();
+}
+
+bool NumberReader::startItem() {
+  skipWhitespace();
+  // At the end, the line of the last item read: trailing line breaks are not a line of text.
+  if (peek() == kEnd) return false;
+  numberLine_ = line_;
+  return true;
+}
+
+ReadStatus NumberReader::readInteger(int& value) {
+  if (!startItem()) return ReadStatus::End;
+  const int first = peek();
+  const std::size_t signLength = (first == '+' || first == '-') ? 1 : 0;
+  if (!isDigit(peek(signLength))) {
+    offendingByte_ = static_cast<unsigned char>(first);
+    return ReadStatus::NotANumber;
+  }
+  int base = 10;
+  std::size_t prefixLength = signLength;
+  if (peek(signLength) == '0') {
+    const int x = peek(signLength + 1);
+    base = 8;
+    if ((x == 'x' || x == 'X') && digitValue(peek(signLength + 2), 16) >= 0) {
+      base = 16;
+      prefixLength += 2;
+    }
+  }
+  for (std::size_t i = 0; i < prefixLength; ++i) advance();
+
+  // Saturates just past the range, so that a number of any length still reads in one pass.
+  constexpr std::uint64_t kSaturated = std::uint64_t{1} << 32;
+  std::uint64_t magnitude = 0;
+  for (int digit = digitValue(peek(), base); digit >= 0; digit = digitValue(peek(), base)) {
+    magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    if (magnitude > kSaturated) magnitude = kSaturated;
+    advance();
+  }
+  const bool negative = first == '-';
+  const std::uint64_t limit = std::uint64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
+  if (magnitude > limit) return ReadStatus::OutOfRange;
+  const auto wide = static_cast<std::int64_t>(magnitude);
+  value = static_cast<int>(negative ? -wide : wide);
+  return ReadStatus::Read;
+}
+
+ReadStatus NumberReader::readDecimal(float& value) {
+  if (!startItem()) return ReadStatus::End;
+  const int first = peek();
+  const std::size_t signLength = (first == '+' || first == '-') ? 1 : 0;
+  const int lead = peek(signLength);
+  if (!isDigit(lead) && !(lead == '.' && isDigit(peek(signLength + 1)))) {
+    offendingByte_ = static_cast<unsigned char>(first);
+    return ReadStatus::NotANumber;
+  }
+  token_.clear();
+  if (first == '-') token_.push_back('-');
+  if (signLength != 0) advance();
+  const auto takeDigits = [this] {
+    while (isDigit(peek())) {
+      token_.push_back(static_cast<char>(peek()));
+      advance();
+    }
+  };
+  takeDigits();
+  if (peek() == '.') {
+    token_.push_back('.');
+    advance();
+    takeDigits();
+  }
+  const int e = peek();
+  if (e == 'e' || e == 'E') {
+    const int afterE = peek(1);
+    const bool signedExponent = afterE == '+' || afterE == '-';
+    if (isDigit(signedExponent ? peek(2) : afterE)) {
+      token_.push_back('e');
+      advance();
+      if (signedExponent) {
+        token_.push_back(static_cast<char>(afterE));
+        advance();
+      }
+      takeDigits();
+    }
+  }
+
+  const char* begin = token_.data();
+  const char* finish = begin + token_.size();
+  float parsed = 0.0f;
+  const auto result = std::from_chars(begin, finish, parsed);
+  if (result.ec == std::errc::result_out_of_range) {
+    const std::string_view digits = std::string_view(token_).substr(first == '-' ? 1 : 0);
+    const bool overflow = leadingExponent(digits) >= 0;
+    parsed = overflow ? std::numeric_limits<float>::infinity() : 0.0f;
+    if (first == '-') parsed = -parsed;
+  }
+  value = parsed;
+  return ReadStatus::Read;
+}
+
+}  // namespace dsimplex

@@ -1,0 +1,64 @@
+// Reads the numbers of a problem file as formatted input reads them: integers as "%i", decimals
+// as "%f" in the C locale. A byte 26 (Ctrl-Z) ends the input exactly as the end of the file does.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dsimplex {
+
+enum class ReadStatus {
+  Read,        ///< the number was read and stored
+  End,         ///< the input ended before a number
+  NotANumber,  ///< the next character cannot begin a number; it stays unread
+  OutOfRange,  ///< an integer outside the 32-bit signed range; consumed, nothing stored
+};
+
+class NumberReader {
+ public:
+  /// Reads `file` in blocks; a read error shows as the end of the input and in readFailed().
+  explicit NumberReader(std::FILE* file);
+  explicit NumberReader(std::string_view bytes);
+  NumberReader(const NumberReader&) = delete;
+  NumberReader& operator=(const NumberReader&) = delete;
+
+  /// Optional sign, then "0x"/"0X" and hexadecimal digits, a leading 0 and octal digits, or
+  /// decimal digits. A failed read consumes nothing and leaves `value` as it was.
+  ReadStatus readInteger(int& value);
+  /// Optional sign, digits with an optional "." fraction, an optional exponent. The value is the
+  /// correctly rounded float: an infinity on overflow, a subnormal or a zero on underflow.
+  ReadStatus readDecimal(float& value);
+
+  /// The line, counted from 1, on which the latest read found its number or its non-number; at
+  /// the end of the input, the line of the last item.
+  int numberLine() const { return numberLine_; }
+  /// After NotANumber: the byte that cannot begin a number.
+  unsigned char offendingByte() const { return offendingByte_; }
+  bool readFailed() const { return readFailed_; }
+
+ private:
+  static constexpr int kEnd = -1;
+
+  int peek(std::size_t ahead = 0);
+  void advance();
+  void skipWhitespace();
+  bool fill(std::size_t needed);
+  /// Finds the line and the first byte of the next item; false at the end of the input.
+  bool startItem();
+
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  bool readFailed_ = false;
+  int line_ = 1;
+  bool afterCarriageReturn_ = false;
+  int numberLine_ = 1;
+  unsigned char offendingByte_ = 0;
+  std::string token_;
+};
+
+}  // namespace dsimplex

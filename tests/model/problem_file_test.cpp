@@ -1,0 +1,180 @@
+#include "model/problem_file.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace dsimplex {
+namespace {
+
+const std::string kTextbook = "4\n-2 -3 0 0\n4 2\n-1 -1 1 0 -2\n-1 -2 0 1 -3\n3 4\n";
+
+Tableau loadText(const std::string& text) {
+  Tableau t;
+  const LoadResult result = loadProblemFromBytes(text, t);
+  EXPECT_EQ(result.status, LoadStatus::Loaded) << result.error;
+  return t;
+}
+
+void expectTextbook(const Tableau& t) {
+  EXPECT_EQ(t.costCount, 4);
+  EXPECT_EQ(t.cost, (std::vector<float>{-2, -3, 0, 0}));
+  EXPECT_EQ(t.nonZeroCostCount, 2);
+  EXPECT_EQ(t.columnCount, 4);
+  EXPECT_EQ(t.rowCount, 2);
+  EXPECT_EQ(t.matrix, (std::vector<std::vector<float>>{{-1, -1, 1, 0}, {-1, -2, 0, 1}}));
+  EXPECT_EQ(t.rhs, (std::vector<float>{-2, -3}));
+  EXPECT_EQ(t.basis, (std::vector<int>{2, 3}));
+  EXPECT_EQ(t.delta.size(), 4u);
+  EXPECT_EQ(t.pivotRow, -1);
+  EXPECT_EQ(t.pivotColumn, -1);
+  EXPECT_EQ(t.objectiveValue, 0.0f);
+  EXPECT_EQ(t.iterationNumber, 0);
+}
+
+TEST(ProblemFile, LoadsTheTextbookExampleInAnyLayoutOfLines) {
+  const Tableau byLines = loadText(kTextbook + "1\n");
+  expectTextbook(byLines);
+  EXPECT_TRUE(byLines.fullLayout);
+  expectTextbook(loadText("4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 1"));
+  expectTextbook(
+      loadText("4\r\n-2 -3 0 0\r\n4 2\r\n-1 -1 1 0 -2\r\n-1\t-2 0 1 -3\r\n3 4\r\n1\r\n"));
+}
+
+TEST(ProblemFile, LayoutFlagChoosesCompactOnlyForZero) {
+  const struct {
+    const char* flag;
+    bool fullLayout;
+  } cases[] = {{"", true},  {"0", false}, {"0x0", false}, {"00", false},
+               {"2", true}, {"-1", true}, {"full", true}, {"0 9 junk", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(loadText(kTextbook + c.flag).fullLayout, c.fullLayout) << "flag \"" << c.flag << '"';
+  }
+}
+
+TEST(ProblemFile, MissingBasisEntryTakesTheFlag) {
+  const Tableau t = loadText("4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 1");
+  EXPECT_EQ(t.basis, (std::vector<int>{2, 0}));
+  EXPECT_TRUE(t.fullLayout);
+}
+
+TEST(ProblemFile, IntegersReadAsFormattedInputEverywhere) {
+  const Tableau t = loadText("0xA 1 1 1 1 1 1 1 1 1 1  012 02  " + std::string(20, '0') +
+                             " 1 1 1 1 1 1 1 1 1  0  1 1 1 1 1 1 1 1 1 1  1  010 0x0A");
+  EXPECT_EQ(t.costCount, 10);
+  EXPECT_EQ(t.columnCount, 10);
+  EXPECT_EQ(t.rowCount, 2);
+  EXPECT_EQ(t.basis, (std::vector<int>{7, 9}));
+}
+
+TEST(ProblemFile, ZeroCostsAsStoredAreNotCounted) {
+  const Tableau t = loadText("7  0 -0 0.0 0e5 1e-50 0.001 -2");
+  EXPECT_EQ(t.costCount, 7);
+  EXPECT_EQ(t.nonZeroCostCount, 2);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(t.cost[1]), 0x80000000u);
+}
+
+TEST(ProblemFile, EmptyInputsAreAnEmptyProblem) {
+  for (const std::string& text : {std::string(), std::string(" \n\t\r\n"),
+                                  std::string("\x1a 4 1 2"), std::string("word 4 -2")}) {
+    const Tableau t = loadText(text);
+    EXPECT_EQ(t.costCount, 0);
+    EXPECT_EQ(t.columnCount, 0);
+    EXPECT_EQ(t.rowCount, 0);
+    EXPECT_TRUE(t.cost.empty() && t.matrix.empty() && t.rhs.empty() && t.basis.empty());
+    EXPECT_TRUE(t.delta.empty());
+    EXPECT_EQ(t.nonZeroCostCount, 0);
+    EXPECT_TRUE(t.fullLayout);
+  }
+}
+
+TEST(ProblemFile, Ctrl_Z_EndsTheInput) {
+  const Tableau t = loadText("4 -2 -3 0 0 \x1a 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 0");
+  EXPECT_EQ(t.costCount, 4);
+  EXPECT_EQ(t.columnCount, 0);
+  EXPECT_EQ(t.rowCount, 0);
+  EXPECT_TRUE(t.fullLayout);
+}
+
+TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"-1", "number of objective coefficients is -1 at line 1, but a count cannot be negative"},
+      {"2 1 1\n-2 1", "number of columns is -2 at line 2, but a count cannot be negative"},
+      {"2 1 1\n2 -1", "number of rows is -1 at line 2, but a count cannot be negative"},
+      {"2 1 1\n3 1", "number of columns is 3 at line 2, more than the 2 objective coefficients"},
+      {"4\n-2 -3", "objective coefficient 3 is missing: the file ends at line 2"},
+      {"4\n-2 -3\n\nx",
+       "objective coefficient 3 is missing: line 4 holds \"x\" where a number belongs"},
+      {"2 1 1 2 1\n1 \xe9",
+       "coefficient 2 of row 1 is missing: line 2 holds byte 0xE9 where a number belongs"},
+      {"2 1 1 2 2\n1 1 1\n1 1\n", "right-hand side of row 2 is missing: the file ends at line 3"},
+      {"2 1 1 2 2\n1 1 1\n1 1 1\n1\n", "basis entry of row 2 is missing: the file ends at line 4"},
+      {"2 1 1 2 2\n1 1 1\n1 1 1\n1 3", "basis entry of row 2 is 3 at line 4, outside 1..2"},
+      {"2 1 1 2 1\n1 1 1\n0", "basis entry of row 1 is 0 at line 3, outside 1..2"},
+      {"0 0 1 5 1", "basis entry of row 1 is 1 at line 1, outside 1..0"},
+      {"2 1 1 2 1 1 1 1 -1", "basis entry of row 1 is -1 at line 1, outside 1..2"},
+      {"2 1 1 2 1 1 1 1 9999999999",
+       "basis entry of row 1 at line 1 is outside the 32-bit integer range"},
+      {"4294967300",
+       "number of objective coefficients at line 1 is outside the 32-bit integer range"},
+      {kTextbook + "\n0x100000000", "layout flag at line 8 is outside the 32-bit integer range"},
+      {"2000000000 1", "objective coefficient 2 is missing: the file ends at line 1"},
+      {"1 1 1 2000000000 1 1 1", "right-hand side of row 2 is missing: the file ends at line 1"},
+      {"1 1 0 2000000000", "right-hand side of row 1 is missing: the file ends at line 1"},
+  };
+  for (const auto& c : cases) {
+    Tableau t;
+    const LoadResult result = loadProblemFromBytes(c.text, t);
+    EXPECT_EQ(result.status, LoadStatus::Malformed) << c.text;
+    EXPECT_EQ(result.error, c.error) << c.text;
+    EXPECT_EQ(t.costCount, 0) << "a refused problem leaves the tableau as it was";
+  }
+}
+
+class ProblemFileOnDisk : public testing::Test {
+ protected:
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() /
+      ("dsimplex-load-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { std::filesystem::create_directories(dir_); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string write(const std::string& name, const std::string& bytes) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+};
+
+TEST_F(ProblemFileOnDisk, NumbersStraddlingReadBlocksLoadTheSame) {
+  // The reader takes the file in 64 KiB blocks; look-ahead past "0x" and "1e" crosses them.
+  for (const std::size_t pad : {65533u, 65534u, 65535u, 65536u, 131071u}) {
+    const std::string text =
+        std::string(pad, ' ') + "0x4 -2 -3 0 0 4 2 -1 -1 1 0 -2e0 -1 -2 0 1 -3 3 4";
+    Tableau t;
+    ASSERT_EQ(loadProblem(write("p.txt", text).c_str(), t).status, LoadStatus::Loaded) << pad;
+    expectTextbook(t);
+  }
+}
+
+TEST_F(ProblemFileOnDisk, UnreadablePathsCannotBeOpened) {
+  Tableau t;
+  EXPECT_EQ(loadProblem((dir_ / "absent.txt").c_str(), t).status, LoadStatus::CannotOpen);
+  EXPECT_EQ(loadProblem("", t).status, LoadStatus::CannotOpen);
+  EXPECT_EQ(loadProblem(dir_.c_str(), t).status, LoadStatus::CannotOpen) << "a directory";
+  EXPECT_EQ(t.costCount, 0);
+  EXPECT_EQ(t.pivotRow, -1);
+  EXPECT_TRUE(t.fullLayout);
+}
+
+}  // namespace
+}  // namespace dsimplex
