@@ -1,0 +1,73 @@
+#include "engine/pivot_choice.h"
+
+#include <cmath>
+
+namespace dsimplex {
+
+namespace {
+// The ratio tests start here rather than at an infinity: ratios over rounding residues (an entry
+// that should be 0 but is left as 1e-8) are huge, and never choosing them keeps both rules from
+// pivoting on noise.
+constexpr float kRatioLimit = 1000000.0f;
+}  // namespace
+
+StepOutcome chooseDualPivot(Tableau& t) {
+  t.pivotColumn = -1;
+  t.pivotRow = -1;
+  if (t.rowCount <= 0) return StepOutcome::RhsNonNegative;
+
+  float lowestRhs = 0.0f;
+  for (int i = 0; i < t.rowCount; ++i) {
+    if (t.rhs[static_cast<std::size_t>(i)] < lowestRhs) {
+      lowestRhs = t.rhs[static_cast<std::size_t>(i)];
+      t.pivotRow = i;
+    }
+  }
+  if (t.pivotRow == -1) return StepOutcome::RhsNonNegative;
+  if (t.columnCount <= 0) return StepOutcome::RegionEmpty;
+
+  const auto& row = t.matrix[static_cast<std::size_t>(t.pivotRow)];
+  float bestRatio = -kRatioLimit;
+  for (int j = 0; j < t.columnCount; ++j) {
+    const float entry = row[static_cast<std::size_t>(j)];
+    if (!(entry < 0.0f)) continue;
+    const double quotient = static_cast<double>(t.delta[static_cast<std::size_t>(j)]) / entry;
+    if (quotient > bestRatio) {
+      bestRatio = static_cast<float>(quotient);
+      t.pivotColumn = j;
+    }
+  }
+  return t.pivotColumn != -1 ? StepOutcome::PivotChosen : StepOutcome::RegionEmpty;
+}
+
+StepOutcome choosePrimalPivot(Tableau& t) {
+  t.pivotColumn = -1;
+  t.pivotRow = -1;
+  if (t.columnCount <= 0) return StepOutcome::PlanOptimal;
+
+  float lowestDelta = 0.0f;
+  for (int j = 0; j < t.columnCount; ++j) {
+    if (t.delta[static_cast<std::size_t>(j)] < lowestDelta) {
+      lowestDelta = t.delta[static_cast<std::size_t>(j)];
+      t.pivotColumn = j;
+    }
+  }
+  if (t.pivotColumn == -1) return StepOutcome::PlanOptimal;
+  if (t.rowCount <= 0) return StepOutcome::RegionUnbounded;
+
+  const auto column = static_cast<std::size_t>(t.pivotColumn);
+  float bestRatio = kRatioLimit;
+  for (int i = 0; i < t.rowCount; ++i) {
+    const float entry = t.matrix[static_cast<std::size_t>(i)][column];
+    if (!(entry > 0.0f)) continue;
+    const double quotient = static_cast<double>(t.rhs[static_cast<std::size_t>(i)]) / entry;
+    // A quotient that is not a number takes over, and so does any quotient after it.
+    if (quotient < bestRatio || std::isnan(quotient) || std::isnan(bestRatio)) {
+      bestRatio = static_cast<float>(quotient);
+      t.pivotRow = i;
+    }
+  }
+  return t.pivotRow != -1 ? StepOutcome::PivotChosen : StepOutcome::RegionUnbounded;
+}
+
+}  // namespace dsimplex

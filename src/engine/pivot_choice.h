@@ -1,0 +1,22 @@
+// The two pivot rules: the dual rule (most negative right-hand side, then the dual ratio test)
+// and the primal rule (most negative evaluation entry, then the minimum-ratio test).
+#pragma once
+
+#include "model/tableau.h"
+
+namespace dsimplex {
+
+enum class StepOutcome {
+  PivotChosen = 0,
+  PlanOptimal = 1,
+  RegionUnbounded = 2,
+  RegionEmpty = 3,
+  RhsNonNegative = 4,
+};
+
+/// Returns PivotChosen, RegionEmpty or RhsNonNegative; sets pivotRow and pivotColumn.
+StepOutcome chooseDualPivot(Tableau& tableau);
+/// Returns PivotChosen, PlanOptimal or RegionUnbounded; sets pivotColumn and pivotRow.
+StepOutcome choosePrimalPivot(Tableau& tableau);
+
+}  // namespace dsimplex

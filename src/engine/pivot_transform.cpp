@@ -1,0 +1,45 @@
+#include "engine/pivot_transform.h"
+
+#include <cassert>
+#include <cmath>
+#include <vector>
+
+namespace dsimplex {
+
+void applyPivot(Tableau& t, int row, int column) {
+  assert(row >= 0 && row < t.rowCount);
+  assert(column >= 0 && column < t.columnCount);
+  const auto r = static_cast<std::size_t>(row);
+  const auto s = static_cast<std::size_t>(column);
+  const float pivot = t.matrix[r][s];
+  if (pivot == 0.0f || std::isnan(pivot)) return;
+  t.basis[r] = column;
+
+  // Every new entry depends only on its own old value and the old pivot row and column, so the
+  // matrix is updated in place once those two are saved.
+  const std::vector<float> pivotRow = t.matrix[r];
+  const float pivotRhs = t.rhs[r];
+  std::vector<float> pivotColumn(static_cast<std::size_t>(t.rowCount));
+  for (std::size_t i = 0; i < pivotColumn.size(); ++i) pivotColumn[i] = t.matrix[i][s];
+
+  const double p = pivot;
+  for (std::size_t i = 0; i < pivotColumn.size(); ++i) {
+    std::vector<float>& target = t.matrix[i];
+    if (i == r) {
+      for (std::size_t j = 0; j < target.size(); ++j) {
+        target[j] = static_cast<float>(pivotRow[j] / p);
+      }
+      t.rhs[i] = static_cast<float>(pivotRhs / p);
+      target[s] = 1.0f;
+      continue;
+    }
+    const double factor = pivotColumn[i];
+    for (std::size_t j = 0; j < target.size(); ++j) {
+      target[j] = static_cast<float>(target[j] - (factor * pivotRow[j]) / p);
+    }
+    t.rhs[i] = static_cast<float>(t.rhs[i] - (factor * pivotRhs) / p);
+    target[s] = 0.0f;
+  }
+}
+
+}  // namespace dsimplex

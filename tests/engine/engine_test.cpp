@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/evaluation_row.h"
+#include "engine/pivot_choice.h"
+#include "engine/pivot_transform.h"
+
+namespace dsimplex {
+namespace {
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+std::vector<std::uint32_t> bits(const std::vector<float>& values) {
+  std::vector<std::uint32_t> result;
+  for (const float v : values) result.push_back(std::bit_cast<std::uint32_t>(v));
+  return result;
+}
+
+// Compares bit patterns, so that -0 against +0 or one unit in the last place fails.
+#define EXPECT_BITS(actual, ...) EXPECT_EQ(bits(actual), bits(std::vector<float>(__VA_ARGS__)))
+
+Tableau makeTableau(std::vector<std::vector<float>> matrix, std::vector<float> rhs,
+                    std::vector<int> basis, std::vector<float> cost = {}) {
+  Tableau t;
+  t.rowCount = static_cast<int>(rhs.size());
+  t.columnCount = matrix.empty() ? 0 : static_cast<int>(matrix[0].size());
+  if (cost.empty()) cost.assign(static_cast<std::size_t>(t.columnCount), 0.0f);
+  t.costCount = static_cast<int>(cost.size());
+  t.cost = std::move(cost);
+  t.matrix = std::move(matrix);
+  t.rhs = std::move(rhs);
+  t.basis = std::move(basis);
+  t.delta.assign(static_cast<std::size_t>(t.columnCount), 0.0f);
+  return t;
+}
+
+// The problem of the worked examples: cost (2, 3, 0, 0), slack columns basic.
+Tableau workedExample() {
+  return makeTableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {2, 3}, {2, 3, 0, 0});
+}
+
+TEST(EvaluationRow, WorkedExampleThroughTwoPivots) {
+  Tableau t = workedExample();
+  computeEvaluationRow(t);
+  EXPECT_BITS({t.objectiveValue}, {0.0f});
+  EXPECT_BITS(t.delta, {-2, -3, 0, 0});
+
+  applyPivot(t, 1, 1);
+  EXPECT_BITS(t.matrix[0], {0.6666667f, 0, 1, -0.33333334f});
+  EXPECT_BITS(t.matrix[1], {0.33333334f, 1, 0, 0.33333334f});
+  EXPECT_BITS(t.rhs, {2, 2});
+  EXPECT_EQ(t.basis, (std::vector<int>{2, 1}));
+  computeEvaluationRow(t);
+  EXPECT_BITS({t.objectiveValue}, {6.0f});
+  EXPECT_BITS(t.delta, {-1, 0, 0, 1});
+
+  applyPivot(t, 0, 0);
+  EXPECT_BITS(t.matrix[0], {1, 0, 1.5f, -0.5f});
+  EXPECT_BITS(t.matrix[1], {0, 1, -0.5f, 0.5f});
+  EXPECT_BITS(t.rhs, {3, 1});
+  EXPECT_EQ(t.basis, (std::vector<int>{0, 1}));
+  computeEvaluationRow(t);
+  EXPECT_BITS({t.objectiveValue}, {9.0f});
+  EXPECT_BITS(t.delta, {0, 0, 1.5f, 0.5f});
+}
+
+TEST(EvaluationRow, SumsAreStoredAsFloatsAfterEveryRow) {
+  // Carried in double, 1 + 2^-24 + 2^-24 would round up; stored after each row it stays 1.
+  const float half = std::bit_cast<float>(0x33800000u);  // 2^-24
+  Tableau t = makeTableau({{1}, {half}, {half}}, {1, half, half}, {0, 0, 0}, {1});
+  computeEvaluationRow(t);
+  EXPECT_BITS({t.objectiveValue}, {1.0f});
+  EXPECT_BITS(t.delta, {0.0f});
+}
+
+TEST(EvaluationRow, NoRowsGiveTheNegatedCost) {
+  Tableau t = makeTableau({}, {}, {}, {2, 0, -1});
+  t.columnCount = 3;
+  t.delta.assign(3, 7.0f);
+  computeEvaluationRow(t);
+  EXPECT_BITS({t.objectiveValue}, {0.0f});
+  EXPECT_BITS(t.delta, {-2, 0, 1});
+}
+
+TEST(PivotTransform, OldPivotRowIsUsedForElimination) {
+  // Eliminating with the divided pivot row, 1 - 1 * 0.33333334 would give 0.6666666.
+  Tableau t = workedExample();
+  applyPivot(t, 1, 1);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(t.matrix[0][0]), std::bit_cast<std::uint32_t>(0.6666667f));
+  EXPECT_NE(std::bit_cast<std::uint32_t>(t.matrix[0][0]), std::bit_cast<std::uint32_t>(0.6666666f));
+}
+
+TEST(PivotTransform, SignedZerosAreKept) {
+  Tableau t = makeTableau({{-1, -1, 1, 0}, {1, 2, 0, 1}}, {-2, 6}, {2, 3});
+  applyPivot(t, 0, 0);
+  EXPECT_BITS(t.matrix[0], {1, 1, -1, -0.0f});
+  EXPECT_BITS(t.matrix[1], {0, 1, 1, 1});
+  EXPECT_BITS(t.rhs, {2, 4});
+  EXPECT_EQ(t.basis, (std::vector<int>{0, 3}));
+}
+
+TEST(PivotTransform, ZeroOrNanPivotChangesNothing) {
+  for (const float pivot : {0.0f, -0.0f, kNan}) {
+    Tableau t = makeTableau({{pivot, 2}, {3, 4}}, {5, 6}, {1, 0});
+    const Tableau before = t;
+    applyPivot(t, 0, 0);
+    EXPECT_BITS(t.matrix[0], before.matrix[0]) << pivot;
+    EXPECT_BITS(t.matrix[1], before.matrix[1]) << pivot;
+    EXPECT_BITS(t.rhs, before.rhs) << pivot;
+    EXPECT_EQ(t.basis, before.basis) << pivot;
+  }
+}
+
+TEST(PivotTransform, TinyAndInfinitePivotsStillLeaveAUnitColumn) {
+  const float tiny = std::bit_cast<float>(1u);
+  for (const float pivot : {tiny, -tiny, kInf, -kInf}) {
+    Tableau t = makeTableau({{pivot, 0}, {2, 1}}, {0, 1}, {1, 1});
+    applyPivot(t, 0, 0);
+    EXPECT_EQ(t.basis[0], 0) << pivot;
+    const std::vector<float> column = {t.matrix[0][0], t.matrix[1][0]};
+    EXPECT_BITS(column, {1.0f, 0.0f}) << pivot;
+  }
+}
+
+TEST(PivotTransform, OneRowIsDividedByThePivot) {
+  Tableau t = makeTableau({{4, 2, -8}}, {6}, {2});
+  applyPivot(t, 0, 1);
+  EXPECT_BITS(t.matrix[0], {2, 1, -4});
+  EXPECT_BITS(t.rhs, {3});
+  EXPECT_EQ(t.basis, (std::vector<int>{1}));
+}
+
+struct RuleCase {
+  const char* name;
+  std::vector<std::vector<float>> rows;
+  std::vector<float> rhs;
+  std::vector<float> delta;
+  StepOutcome outcome;
+  int pivotRow;
+  int pivotColumn;
+};
+
+Tableau ruleTableau(const RuleCase& c) {
+  Tableau t = makeTableau(c.rows, c.rhs, std::vector<int>(c.rhs.size(), 0));
+  t.columnCount = static_cast<int>(c.delta.size());
+  t.delta = c.delta;
+  // A choice from an earlier pass must never survive.
+  t.pivotRow = 5;
+  t.pivotColumn = 5;
+  return t;
+}
+
+void checkRule(const RuleCase& c, StepOutcome (*rule)(Tableau&)) {
+  Tableau t = ruleTableau(c);
+  EXPECT_EQ(static_cast<int>(rule(t)), static_cast<int>(c.outcome)) << c.name;
+  EXPECT_EQ(t.pivotRow, c.pivotRow) << c.name;
+  EXPECT_EQ(t.pivotColumn, c.pivotColumn) << c.name;
+}
+
+TEST(DualPivot, CaseTable) {
+  using enum StepOutcome;
+  const std::vector<std::vector<float>> fourRows = {{-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}};
+  const RuleCase cases[] = {
+      {"no rows", {}, {}, {1}, RhsNonNegative, -1, -1},
+      {"no negative rhs", {{1}, {1}, {1}, {1}}, {2, 0, -0.0f, 5}, {1}, RhsNonNegative, -1, -1},
+      {"tie for most negative rhs", fourRows, {-3, -5, -5, 1}, {1, 1}, PivotChosen, 1, 0},
+      {"row without negative entry", {{1, 0, 3}}, {-2}, {1, 1, 1}, RegionEmpty, 0, -1},
+      {"negative zero entry", {{-0.0f, 0, 3}}, {-2}, {1, 1, 1}, RegionEmpty, 0, -1},
+      {"no columns", {{}}, {-1}, {}, RegionEmpty, 0, -1},
+      {"nan rhs", {{-1, 1}, {-1, 1}}, {kNan, -1}, {1, 1}, PivotChosen, 1, 0},
+      {"exact tie", {{-1, -2, 5}}, {-1}, {2, 4, 0}, PivotChosen, 0, 0},
+      {"tie stored below", {{-3, -3}}, {-1}, {1, 1}, PivotChosen, 0, 1},
+      {"three such ties", {{-3, -3, -3}}, {-1}, {1, 1, 1}, PivotChosen, 0, 2},
+      {"tie stored above", {{-10, -10}}, {-1}, {7, 7}, PivotChosen, 0, 0},
+      {"at and beyond -1e6", {{-1, -0.5f}}, {-1}, {1000000, 1000000}, RegionEmpty, 0, -1},
+      {"just above -1e6", {{-1, -0.5f}}, {-1}, {999999, 1000000}, PivotChosen, 0, 0},
+      {"zero evaluation entry", {{-2, -1}}, {-1}, {0, 5}, PivotChosen, 0, 0},
+      {"negative evaluation entry", {{-2, -1}}, {-1}, {-1, 3}, PivotChosen, 0, 0},
+      {"nan evaluation entry", {{-1, -2}}, {-1}, {kNan, 4}, PivotChosen, 0, 1},
+      {"ordinary step",
+       {{-1, -2, 1, 0}, {-3, -1, 0, 1}},
+       {-4, -6},
+       {2, 3, 0, 0},
+       PivotChosen,
+       1,
+       0},
+  };
+  for (const RuleCase& c : cases) checkRule(c, chooseDualPivot);
+}
+
+// Primal cases that give a single pivot column: delta = (-1), one entry per row.
+RuleCase columnCase(const char* name, std::vector<float> column, std::vector<float> rhs,
+                    StepOutcome outcome, int pivotRow) {
+  std::vector<std::vector<float>> rows;
+  for (const float entry : column) rows.push_back({entry});
+  return {name, rows, std::move(rhs), {-1}, outcome, pivotRow, 0};
+}
+
+TEST(PrimalPivot, CaseTable) {
+  using enum StepOutcome;
+  const RuleCase cases[] = {
+      {"no columns", {{}}, {1}, {}, PlanOptimal, -1, -1},
+      {"no negative entry", {{1, 1, 1}}, {1}, {0, -0.0f, 2}, PlanOptimal, -1, -1},
+      {"tie for most negative", {{1, 1, 1, 1}}, {1}, {-2, -5, -5, 3}, PivotChosen, 0, 1},
+      {"nan evaluation entry", {{1, 1}}, {1}, {kNan, -1}, PivotChosen, 0, 1},
+      {"column without positive entry", {{0, 1}, {-1, 1}}, {1, 2}, {-1, 0}, RegionUnbounded, -1, 0},
+      {"no rows", {}, {}, {-1}, RegionUnbounded, -1, 0},
+      columnCase("zeros are no positive entries", {-0.0f, 0}, {1, 2}, RegionUnbounded, -1),
+      columnCase("exact tie", {2, 1}, {4, 2}, PivotChosen, 0),
+      columnCase("tie stored above", {3, 3}, {1, 1}, PivotChosen, 1),
+      columnCase("three such ties", {3, 3, 3}, {1, 1, 1}, PivotChosen, 2),
+      columnCase("tie stored below", {10, 10}, {7, 7}, PivotChosen, 0),
+      columnCase("at and beyond 1e6", {1, 0.5f}, {1000000, 1000000}, RegionUnbounded, -1),
+      columnCase("just below 1e6", {1, 0.5f}, {999999, 1000000}, PivotChosen, 0),
+      columnCase("zero rhs", {5, 1}, {0, 4}, PivotChosen, 0),
+      columnCase("negative rhs", {1, 1}, {-1, 2}, PivotChosen, 0),
+      columnCase("nan entry", {kNan, 1}, {1, 2}, PivotChosen, 1),
+      columnCase("nan rhs, later positive entry", {1, 1, 1}, {1, kNan, 5}, PivotChosen, 2),
+      columnCase("nan rhs, no later positive entry", {1, 1, -1}, {1, kNan, 5}, PivotChosen, 1),
+      columnCase("nan rhs, later ratio beyond 1e6", {1, 1, 1}, {1, kNan, 5e6f}, PivotChosen, 2),
+      {"ordinary step",
+       {{1, 0, 1, 0, 0}, {0, 2, 0, 1, 0}, {3, 2, 0, 0, 1}},
+       {4, 12, 18},
+       {-3, -5, 0, 0, 0},
+       PivotChosen,
+       1,
+       1},
+  };
+  for (const RuleCase& c : cases) checkRule(c, choosePrimalPivot);
+}
+
+}  // namespace
+}  // namespace dsimplex
