@@ -1,0 +1,18 @@
+// dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method and
+// prints every step to standard output in Windows-1251.
+#include <cstdio>
+
+#include "app/run.h"
+#include "report/texts.h"
+
+int main(int argc, char** argv) {
+  dsimplex::Output out(stdout);
+  const int status = dsimplex::runCommandLine(argc, argv, out);
+  if (!out.flush()) {
+    // Standard output is the broken channel, so this is the one text for standard error.
+    std::fwrite(dsimplex::texts::kOutputFailed.data(), 1, dsimplex::texts::kOutputFailed.size(),
+                stderr);
+    return dsimplex::kExitFailure;
+  }
+  return status;
+}

@@ -1,0 +1,19 @@
+// One run of the program: argument check, load, banner, solving loop, release, exit status.
+#pragma once
+
+#include <string_view>
+
+#include "report/output.h"
+
+namespace dsimplex {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = -1;
+
+/// Runs on the file named by the first argument; returns the exit status. Writes all text,
+/// failure messages included, to `out`.
+int runCommandLine(int argc, const char* const* argv, Output& out);
+/// The same run on a problem file's bytes held in memory, named `path` in messages.
+int runProblemBytes(std::string_view path, std::string_view bytes, Output& out);
+
+}  // namespace dsimplex

@@ -1,0 +1,17 @@
+// The report printed after every pass: the counter line, the full or the compact table, the
+// pivot lines, the basic solution X and the objective value Z.
+#pragma once
+
+#include "model/tableau.h"
+#include "report/output.h"
+
+namespace dsimplex {
+
+/// `ch` printed `count` times (nothing when count is 0 or less), then a line end.
+void printRule(Output& out, char ch, int count);
+/// Whether `column` is the basis entry of some row.
+bool isBasic(const Tableau& tableau, int column);
+/// Prints one report of the tableau as it stands and advances iterationNumber.
+void printIteration(Tableau& tableau, Output& out);
+
+}  // namespace dsimplex

@@ -1,0 +1,69 @@
+#include "report/output.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "report/number_text.h"
+
+namespace dsimplex {
+
+Output::Output(std::FILE* file) : file_(file), buffer_(kCapacity) {}
+
+Output::Output(std::string& text) : text_(&text), buffer_(kCapacity) {}
+
+void Output::drain() {
+  if (used_ == 0) return;
+  if (text_ != nullptr) {
+    text_->append(buffer_.data(), used_);
+  } else if (!failed_ && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+    failed_ = true;
+  }
+  used_ = 0;
+}
+
+void Output::write(std::string_view text) {
+  while (!text.empty()) {
+    if (used_ == kCapacity) drain();
+    const std::size_t chunk = std::min(text.size(), kCapacity - used_);
+    std::memcpy(buffer_.data() + used_, text.data(), chunk);
+    used_ += chunk;
+    text.remove_prefix(chunk);
+  }
+}
+
+void Output::put(char c) {
+  *reserve(1) = c;
+  ++used_;
+}
+
+void Output::repeat(char c, int count) {
+  while (count > 0) {
+    if (used_ == kCapacity) drain();
+    const std::size_t chunk = std::min(static_cast<std::size_t>(count), kCapacity - used_);
+    std::memset(buffer_.data() + used_, c, chunk);
+    used_ += chunk;
+    count -= static_cast<int>(chunk);
+  }
+}
+
+void Output::number(float value, int width) {
+  char* start = reserve(std::max(kMaxNumberText, static_cast<std::size_t>(std::max(width, 0))));
+  used_ = static_cast<std::size_t>(formatFixed2(value, width, start) - buffer_.data());
+}
+
+void Output::integer(long long value, int width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int length = static_cast<int>(end - digits);
+  if (width > length) repeat(' ', width - length);
+  write(std::string_view(digits, static_cast<std::size_t>(length)));
+}
+
+bool Output::flush() {
+  drain();
+  if (file_ != nullptr && std::fflush(file_) != 0) failed_ = true;
+  return !failed_;
+}
+
+}  // namespace dsimplex

@@ -1,0 +1,48 @@
+// The program's one output stream: bytes collected in a large buffer and written in big blocks,
+// to a file or into a string. A failed write is remembered, never ignored.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dsimplex {
+
+class Output {
+ public:
+  explicit Output(std::FILE* file);
+  explicit Output(std::string& text);
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void write(std::string_view text);
+  void put(char c);
+  void repeat(char c, int count);
+  /// The number text of the reports, right-aligned in `width` characters and never cut.
+  void number(float value, int width);
+  /// A decimal integer right-aligned in `width` characters.
+  void integer(long long value, int width);
+
+  /// Writes out what is buffered; false if any write so far has failed.
+  bool flush();
+
+ private:
+  static constexpr std::size_t kCapacity = std::size_t{1} << 20;
+
+  /// Room for `size` more bytes at the end of the buffer (`size` at most a few dozen).
+  char* reserve(std::size_t size) {
+    if (kCapacity - used_ < size) drain();
+    return buffer_.data() + used_;
+  }
+  void drain();
+
+  std::FILE* file_ = nullptr;
+  std::string* text_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace dsimplex

@@ -1,0 +1,128 @@
+#include "report/iteration_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dsimplex {
+namespace {
+
+// The report's Windows-1251 bytes from readable UTF-8 text (ASCII and Cyrillic А..я only).
+std::string cp1251(std::string_view utf8) {
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      bytes.push_back(static_cast<char>(lead));
+      continue;
+    }
+    const auto next = static_cast<unsigned char>(utf8[++i]);
+    const unsigned codePoint = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+    bytes.push_back(static_cast<char>(codePoint - 0x410 + 0xC0));
+  }
+  return bytes;
+}
+
+std::string report(Tableau& t) {
+  std::string text;
+  Output out(text);
+  printIteration(t, out);
+  EXPECT_TRUE(out.flush());
+  return text;
+}
+
+Tableau tableau(std::vector<float> cost, std::vector<std::vector<float>> matrix,
+                std::vector<float> rhs, std::vector<int> basis, std::vector<float> delta) {
+  Tableau t;
+  t.costCount = static_cast<int>(cost.size());
+  for (const float c : cost) t.nonZeroCostCount += c != 0.0f ? 1 : 0;
+  t.cost = std::move(cost);
+  t.columnCount = static_cast<int>(delta.size());
+  t.rowCount = static_cast<int>(rhs.size());
+  t.matrix = std::move(matrix);
+  t.rhs = std::move(rhs);
+  t.basis = std::move(basis);
+  t.delta = std::move(delta);
+  return t;
+}
+
+TEST(IterationReport, FullTableWithoutRowsAndWithSpareCosts) {
+  Tableau t = tableau({1, -2, 3}, {}, {}, {}, {-1, 2});
+  t.objectiveValue = -100.0f;
+  t.iterationNumber = 4;
+  EXPECT_EQ(report(t), cp1251("[4]\n"
+                              "=====================================\n"
+                              "Баз.|       |       |  1.00 | -2.00 |  3.00 |\n"
+                              "пер.|  Ci   |  Bi   |----------------\n"
+                              "    |       |       |  x1   |  x2   |  x3   |\n"
+                              "=====================================\n"
+                              "=====================================\n"
+                              " Z  |  ---  |-100.00 | -1.00 |  2.00 |\n"
+                              "-------------------------------------\n"
+                              "\n"
+                              "X=(0.00, 0.00) \n"
+                              "Z=-100.00\n\n\n"));
+  EXPECT_EQ(t.iterationNumber, 5);
+}
+
+TEST(IterationReport, CompactTableShowsColumnsOutsideTheBasis) {
+  // A repeated basis entry leaves two columns shown, while the rules keep 8 * 1 + 13.
+  Tableau t = tableau({1, 0, 0}, {{1, 2, 3}, {5, 6, 7}}, {4, 8}, {0, 0}, {0, 0.125f, -0.625f});
+  t.fullLayout = false;
+  t.objectiveValue = 2.675f;
+  t.pivotRow = 1;
+  t.pivotColumn = 2;
+  EXPECT_EQ(report(t), cp1251("[0]\n"
+                              "=====================\n"
+                              "БvС>|  x2   |  x3   |  Bi   |\n"
+                              "=====================\n"
+                              " x1 |  2.00 |  3.00 |  4.00 |\n"
+                              " x1 |  6.00 |  7.00*|  8.00 |\n"
+                              "=====================\n"
+                              " Z  |  0.13 | -0.63 |  2.67 |\n"
+                              "---------------------\n"
+                              "Разрешающий столбец: 3\n"
+                              "Разрешающая строка:  2\n"
+                              "\n"
+                              "X=(4.00, 0.00, 0.00) \n"
+                              "Z=2.67\n\n\n"));
+}
+
+TEST(IterationReport, CompactTableOfAnEmptyProblem) {
+  Tableau t;
+  t.fullLayout = false;
+  EXPECT_EQ(report(t), cp1251("[0]\n"
+                              "=============\n"
+                              "БvС>|  Bi   |\n"
+                              "=============\n"
+                              "=============\n"
+                              " Z  |  0.00 |\n"
+                              "-------------\n"
+                              "\n"
+                              "X=(\n"
+                              "Z=0.00\n\n\n"));
+}
+
+TEST(IterationReport, VariableNumbersFromTenWidenTheirCells) {
+  std::vector<float> cost(11, 1.0f);
+  Tableau t =
+      tableau(cost, {std::vector<float>(11, 0.0f)}, {3}, {10}, std::vector<float>(11, 0.0f));
+  const std::string text = report(t);
+  EXPECT_NE(text.find("|  x9   |  x10   |  x11   |\n"), std::string::npos);
+  EXPECT_NE(text.find("\n x11 |  1.00 |  3.00 |"), std::string::npos);
+  EXPECT_NE(text.find("X=(0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 3.00) \n"),
+            std::string::npos);
+}
+
+TEST(IterationReport, IsBasicLooksOnlyAtTheBasis) {
+  const Tableau t = tableau({0, 0, 0}, {{1, 0, 0}, {0, 1, 0}}, {1, 1}, {2, 0}, {0, 0, 0});
+  EXPECT_TRUE(isBasic(t, 0));
+  EXPECT_FALSE(isBasic(t, 1));
+  EXPECT_TRUE(isBasic(t, 2));
+  EXPECT_FALSE(isBasic(t, -1));
+  EXPECT_FALSE(isBasic(t, 3));
+}
+
+}  // namespace
+}  // namespace dsimplex
