@@ -1,6 +1,7 @@
 #include "engine/pivot_choice.h"
 
 #include <cmath>
+#include <vector>
 
 namespace dsimplex {
 
@@ -9,6 +10,21 @@ namespace {
 // that should be 0 but is left as 1e-8) are huge, and never choosing them keeps both rules from
 // pivoting on noise.
 constexpr float kRatioLimit = 1000000.0f;
+
+// The lowest index among the entries of the smallest value below 0, or -1. Zeros of either sign
+// and values that are not a number never qualify.
+int firstMostNegative(const std::vector<float>& values) {
+  float lowest = 0.0f;
+  int found = -1;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < lowest) {
+      lowest = values[i];
+      found = static_cast<int>(i);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 StepOutcome chooseDualPivot(Tableau& t) {
@@ -16,13 +32,7 @@ StepOutcome chooseDualPivot(Tableau& t) {
   t.pivotRow = -1;
   if (t.rowCount <= 0) return StepOutcome::RhsNonNegative;
 
-  float lowestRhs = 0.0f;
-  for (int i = 0; i < t.rowCount; ++i) {
-    if (t.rhs[static_cast<std::size_t>(i)] < lowestRhs) {
-      lowestRhs = t.rhs[static_cast<std::size_t>(i)];
-      t.pivotRow = i;
-    }
-  }
+  t.pivotRow = firstMostNegative(t.rhs);
   if (t.pivotRow == -1) return StepOutcome::RhsNonNegative;
   if (t.columnCount <= 0) return StepOutcome::RegionEmpty;
 
@@ -45,13 +55,7 @@ StepOutcome choosePrimalPivot(Tableau& t) {
   t.pivotRow = -1;
   if (t.columnCount <= 0) return StepOutcome::PlanOptimal;
 
-  float lowestDelta = 0.0f;
-  for (int j = 0; j < t.columnCount; ++j) {
-    if (t.delta[static_cast<std::size_t>(j)] < lowestDelta) {
-      lowestDelta = t.delta[static_cast<std::size_t>(j)];
-      t.pivotColumn = j;
-    }
-  }
+  t.pivotColumn = firstMostNegative(t.delta);
   if (t.pivotColumn == -1) return StepOutcome::PlanOptimal;
   if (t.rowCount <= 0) return StepOutcome::RegionUnbounded;
 

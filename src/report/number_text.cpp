@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
@@ -23,19 +23,19 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 constexpr double kLargeMagnitude = 1e17;  // exact in double
 constexpr int kLargeDigits = 17;
 
-char* putPairBackward(unsigned pair, char* end) {
+char* putPairBackward(std::size_t pair, char* end) {
   end -= 2;
-  std::memcpy(end, kDigitPairs.data() + 2 * pair, 2);
+  std::memcpy(end, &kDigitPairs[2 * pair], 2);
   return end;
 }
 
 // Writes the decimal digits of `n` so that they end just before `end`; returns their start.
 char* putDigitsBackward(std::uint64_t n, char* end) {
   while (n >= 100) {
-    end = putPairBackward(static_cast<unsigned>(n % 100), end);
+    end = putPairBackward(static_cast<std::size_t>(n % 100), end);
     n /= 100;
   }
-  if (n >= 10) return putPairBackward(static_cast<unsigned>(n), end);
+  if (n >= 10) return putPairBackward(static_cast<std::size_t>(n), end);
   *--end = static_cast<char>('0' + n);
   return end;
 }
@@ -53,7 +53,7 @@ char* putFixedBackward(double magnitude, char* end) {
   const double whole = std::floor(hundredths);
   const std::uint64_t rounded =
       static_cast<std::uint64_t>(whole) + (hundredths - whole >= 0.5 ? 1 : 0);
-  end = putPairBackward(static_cast<unsigned>(rounded % 100), end);
+  end = putPairBackward(static_cast<std::size_t>(rounded % 100), end);
   *--end = '.';
   return putDigitsBackward(rounded / 100, end);
 }

@@ -54,7 +54,7 @@ void Output::number(float value, int width) {
 
 void Output::integer(long long value, int width) {
   char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   const int length = static_cast<int>(end - digits);
   if (width > length) repeat(' ', width - length);
   write(std::string_view(digits, static_cast<std::size_t>(length)));
