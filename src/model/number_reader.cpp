@@ -92,7 +92,10 @@ void NumberReader::advance() {
 }
 
 void NumberReader::skipWhitespace() {
-  while (isWhitespace(peek())) advance();
+  // Runs over the buffered block directly: a file may hold megabytes of blanks.
+  do {
+    while (pos_ != end_ && isWhitespace(static_cast<unsigned char>(*pos_))) advance();
+  } while (pos_ == end_ && fill(1));
 }
 
 bool NumberReader::startItem() {

@@ -1,8 +1,5 @@
 // Golden runs of the real binary: exact standard output bytes and exit status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,56 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/child_process.h"
+
+namespace dsimplex::testing_support {
 namespace {
-
-struct ChildRun {
-  std::string out;
-  std::string err;
-  int status = -2;
-};
-
-std::string readAll(int fd) {
-  std::string text;
-  char block[65536];
-  for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;)
-    text.append(block, static_cast<std::size_t>(got));
-  return text;
-}
-
-// Runs dsimplex with exactly these arguments; `stdoutPath`, when given, replaces the pipe.
-ChildRun runBinary(const std::vector<std::string>& args, const char* stdoutPath = nullptr) {
-  int outPipe[2];
-  int errPipe[2];
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    if (stdoutPath != nullptr) {
-      const int fd = open(stdoutPath, O_WRONLY);
-      dup2(fd, STDOUT_FILENO);
-    } else {
-      dup2(outPipe[1], STDOUT_FILENO);
-    }
-    dup2(errPipe[1], STDERR_FILENO);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    std::vector<char*> argv = {const_cast<char*>(DSIMPLEX_BINARY)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(DSIMPLEX_BINARY, argv.data());
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  ChildRun run;
-  run.out = readAll(outPipe[0]);
-  run.err = readAll(errPipe[0]);
-  close(outPipe[0]);
-  close(errPipe[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string dataPath(const std::string& name) {
   return std::string(DSIMPLEX_TEST_DATA) + "/" + name;
@@ -102,7 +53,7 @@ struct GoldenCase {
   friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.problem; }
 };
 
-class GoldenRun : public testing::TestWithParam<GoldenCase> {};
+class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenRun, MatchesByteForByte) {
   const ChildRun run = runBinary({dataPath(GetParam().problem)});
@@ -112,14 +63,15 @@ TEST_P(GoldenRun, MatchesByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun,
-                         testing::Values(GoldenCase{"textbook.txt", "textbook.expected"},
-                                         GoldenCase{"textbook_compact.txt",
-                                                    "textbook_compact.expected"},
-                                         GoldenCase{"empty.txt", "empty.expected"},
-                                         GoldenCase{"empty_region.txt", "empty_region.expected"},
-                                         GoldenCase{"unbounded.txt", "unbounded.expected"},
-                                         GoldenCase{"pass_limit.txt", "pass_limit.expected"}),
-                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                         ::testing::Values(GoldenCase{"textbook.txt", "textbook.expected"},
+                                           GoldenCase{"textbook_compact.txt",
+                                                      "textbook_compact.expected"},
+                                           GoldenCase{"empty.txt", "empty.expected"},
+                                           GoldenCase{"empty_region.txt", "empty_region.expected"},
+                                           GoldenCase{"unbounded.txt", "unbounded.expected"},
+                                           GoldenCase{"pass_limit.txt", "pass_limit.expected"},
+                                           GoldenCase{"infinities.txt", "infinities.expected"}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
                            const std::string name = info.param.problem;
                            return name.substr(0, name.find('.'));
                          });
@@ -132,9 +84,13 @@ TEST(CommandLine, ExtraArgumentsChangeNothing) {
 
 TEST(CommandLine, UnwritableOutputIsAFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const ChildRun run = runBinary({dataPath("textbook.txt")}, "/dev/full");
-  EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.err, "dsimplex: cannot write to standard output\n");
+  const ChildRun solved = runBinary({dataPath("textbook.txt")}, StandardOutput::DevFull);
+  EXPECT_EQ(solved.status, 255);
+  EXPECT_EQ(solved.err, "dsimplex: cannot write to standard output\n");
+  const ChildRun refused = runBinary({}, StandardOutput::DevFull);
+  EXPECT_EQ(refused.status, 255);
+  EXPECT_EQ(refused.err, "dsimplex: cannot write to standard output\n");
 }
 
 }  // namespace
+}  // namespace dsimplex::testing_support

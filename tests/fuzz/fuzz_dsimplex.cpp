@@ -1,0 +1,23 @@
+// libFuzzer target: the whole program on arbitrary file bytes, from loading to the last report.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/run.h"
+#include "report/texts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string text;
+  dsimplex::Output out(text);
+  const int status = dsimplex::runProblemBytes("fuzz.txt", bytes, out);
+  if (!out.flush()) std::abort();
+  // A run either refuses the file with its one line or solves it from the banner on.
+  const bool refused = text.starts_with("Error in file fuzz.txt: ") && text.ends_with(".\n") &&
+                       text.find('\n') == text.size() - 1;
+  const bool solved = text.starts_with(dsimplex::texts::kBanner);
+  if (status == dsimplex::kExitFailure ? !refused : !solved) std::abort();
+  return 0;
+}
