@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "model/hot_loop.h"
+
 namespace dsimplex {
 
-void computeEvaluationRow(Tableau& t) {
+namespace {
+
+DSIMPLEX_HOT_LOOP void evaluate(Tableau& t) {
   t.objectiveValue = 0.0f;
   std::fill(t.delta.begin(), t.delta.end(), 0.0f);
   for (int i = 0; i < t.rowCount; ++i) {
@@ -20,5 +24,9 @@ void computeEvaluationRow(Tableau& t) {
     t.delta[j] = static_cast<float>(static_cast<double>(t.delta[j]) - t.cost[j]);
   }
 }
+
+}  // namespace
+
+void computeEvaluationRow(Tableau& t) { evaluate(t); }
 
 }  // namespace dsimplex

@@ -4,7 +4,27 @@
 #include <cmath>
 #include <vector>
 
+#include "model/hot_loop.h"
+
 namespace dsimplex {
+
+namespace {
+
+// The rectangle rule for one row other than the pivot row: the product first, then its
+// quotient by the pivot element, then the difference.
+DSIMPLEX_HOT_LOOP void eliminateRow(float* target, const float* pivotRow, std::size_t count,
+                                    double factor, double pivot) {
+  for (std::size_t j = 0; j < count; ++j) {
+    target[j] = static_cast<float>(target[j] - (factor * pivotRow[j]) / pivot);
+  }
+}
+
+DSIMPLEX_HOT_LOOP void divideRow(float* target, const float* pivotRow, std::size_t count,
+                                 double pivot) {
+  for (std::size_t j = 0; j < count; ++j) target[j] = static_cast<float>(pivotRow[j] / pivot);
+}
+
+}  // namespace
 
 void applyPivot(Tableau& t, int row, int column) {
   assert(row >= 0 && row < t.rowCount);
@@ -26,19 +46,15 @@ void applyPivot(Tableau& t, int row, int column) {
   for (std::size_t i = 0; i < pivotColumn.size(); ++i) {
     std::vector<float>& target = t.matrix[i];
     if (i == r) {
-      for (std::size_t j = 0; j < target.size(); ++j) {
-        target[j] = static_cast<float>(pivotRow[j] / p);
-      }
+      divideRow(target.data(), pivotRow.data(), target.size(), p);
       t.rhs[i] = static_cast<float>(pivotRhs / p);
       target[s] = 1.0f;
-      continue;
+    } else {
+      const double factor = pivotColumn[i];
+      eliminateRow(target.data(), pivotRow.data(), target.size(), factor, p);
+      t.rhs[i] = static_cast<float>(t.rhs[i] - (factor * pivotRhs) / p);
+      target[s] = 0.0f;
     }
-    const double factor = pivotColumn[i];
-    for (std::size_t j = 0; j < target.size(); ++j) {
-      target[j] = static_cast<float>(target[j] - (factor * pivotRow[j]) / p);
-    }
-    t.rhs[i] = static_cast<float>(t.rhs[i] - (factor * pivotRhs) / p);
-    target[s] = 0.0f;
   }
 }
 

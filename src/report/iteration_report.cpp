@@ -1,6 +1,7 @@
 #include "report/iteration_report.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "report/texts.h"
@@ -10,24 +11,13 @@ namespace dsimplex {
 namespace {
 
 constexpr int kCell = 8;
-constexpr int kNumberWidth = 6;
 constexpr int kFullLeftBlock = 21;
 constexpr int kCompactFixedPart = 13;
 
 std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
 // "%6.2f |"
-void numberCell(Output& out, float value) {
-  out.number(value, kNumberWidth);
-  out.write(" |");
-}
-
-// "%6.2f%c|" with the pivot mark
-void matrixCell(Output& out, float value, bool pivot) {
-  out.number(value, kNumberWidth);
-  out.put(pivot ? '*' : ' ');
-  out.put('|');
-}
+void numberCell(Output& out, float value) { out.cell(value); }
 
 // "  x%i   |"
 void nameCell(Output& out, int column) {
@@ -43,8 +33,9 @@ void rowLabel(Output& out, const Tableau& t, int row) {
   out.write(" |");
 }
 
-bool isPivot(const Tableau& t, int row, int column) {
-  return row == t.pivotRow && column == t.pivotColumn;
+// The column of the marked cell in `row`; out of range when the row holds no pivot.
+std::size_t markedColumn(const Tableau& t, int row) {
+  return row == t.pivotRow && t.pivotColumn >= 0 ? index(t.pivotColumn) : SIZE_MAX;
 }
 
 int tableWidth(const Tableau& t) {
@@ -56,7 +47,7 @@ void printFullTable(const Tableau& t, Output& out) {
   const int width = tableWidth(t);
   printRule(out, '=', width);
   out.write(texts::kCostLineHead);
-  for (const float c : t.cost) numberCell(out, c);
+  out.cells(t.cost.data(), t.cost.size());
   out.write(texts::kLabelLineHead);
   printRule(out, '-', kCell * t.columnCount);
   out.write(texts::kNameLineHead);
@@ -67,14 +58,13 @@ void printFullTable(const Tableau& t, Output& out) {
     rowLabel(out, t, j);
     numberCell(out, t.cost[index(t.basis[index(j)])]);
     numberCell(out, t.rhs[index(j)]);
-    const auto& row = t.matrix[index(j)];
-    for (int k = 0; k < t.columnCount; ++k) matrixCell(out, row[index(k)], isPivot(t, j, k));
+    out.cells(t.matrix[index(j)].data(), index(t.columnCount), markedColumn(t, j));
     out.put('\n');
   }
   printRule(out, '=', width);
   out.write(texts::kObjectiveLineHead);
   numberCell(out, t.objectiveValue);
-  for (const float d : t.delta) numberCell(out, d);
+  out.cells(t.delta.data(), t.delta.size());
   out.put('\n');
 }
 
@@ -95,7 +85,7 @@ void printCompactTable(const Tableau& t, Output& out) {
     rowLabel(out, t, j);
     const auto& row = t.matrix[index(j)];
     for (int k = 0; k < t.columnCount; ++k) {
-      if (shown[index(k)]) matrixCell(out, row[index(k)], isPivot(t, j, k));
+      if (shown[index(k)]) out.cell(row[index(k)], index(k) == markedColumn(t, j) ? '*' : ' ');
     }
     numberCell(out, t.rhs[index(j)]);
     out.put('\n');

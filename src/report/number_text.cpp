@@ -1,6 +1,5 @@
 #include "report/number_text.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,21 +10,13 @@ namespace dsimplex {
 
 namespace {
 
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 constexpr double kLargeMagnitude = 1e17;  // exact in double
 constexpr int kLargeDigits = 17;
 
 char* putPairBackward(std::size_t pair, char* end) {
-  end -= 2;
-  std::memcpy(end, &kDigitPairs[2 * pair], 2);
+  const std::uint16_t digits = kDigitPairWords[pair];
+  *--end = static_cast<char>(digits >> 8);
+  *--end = static_cast<char>(digits & 0xFF);
   return end;
 }
 
@@ -50,9 +41,9 @@ char* putTextBackward(std::string_view text, char* end) {
 // rounded hundredths are an exact integer.
 char* putFixedBackward(double magnitude, char* end) {
   const double hundredths = magnitude * 100.0;
-  const double whole = std::floor(hundredths);
+  const auto truncated = static_cast<std::uint64_t>(hundredths);
   const std::uint64_t rounded =
-      static_cast<std::uint64_t>(whole) + (hundredths - whole >= 0.5 ? 1 : 0);
+      truncated + (hundredths - static_cast<double>(truncated) >= 0.5 ? 1 : 0);
   end = putPairBackward(static_cast<std::size_t>(rounded % 100), end);
   *--end = '.';
   return putDigitsBackward(rounded / 100, end);

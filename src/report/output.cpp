@@ -2,11 +2,31 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
-#include "report/number_text.h"
+#include "model/hot_loop.h"
 
 namespace dsimplex {
+
+namespace {
+
+// The report's hot loop, for a block of cells with room made for all of them: first the codes
+// in a loop that vectorises, then the text.
+DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
+                                   std::size_t markAt) {
+  std::uint32_t codes[1024];
+  for (std::size_t i = 0; i < count; ++i) codes[i] = sixCharacterCode(values[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    char* const end = writeCell(out, values[i], codes[i], ' ');
+    // The one marked cell is patched rather than tested for in every cell.
+    if (i == markAt) end[-2] = '*';
+    out = end;
+  }
+  return out;
+}
+
+}  // namespace
 
 Output::Output(std::FILE* file) : file_(file), buffer_(kCapacity) {}
 
@@ -32,11 +52,6 @@ void Output::write(std::string_view text) {
   }
 }
 
-void Output::put(char c) {
-  *reserve(1) = c;
-  ++used_;
-}
-
 void Output::repeat(char c, int count) {
   while (count > 0) {
     if (used_ == kCapacity) drain();
@@ -44,6 +59,17 @@ void Output::repeat(char c, int count) {
     std::memset(buffer_.data() + used_, c, chunk);
     used_ += chunk;
     count -= static_cast<int>(chunk);
+  }
+}
+
+void Output::cells(const float* values, std::size_t count, std::size_t markAt) {
+  constexpr std::size_t kBlock = 1024;
+  for (std::size_t first = 0; first < count; first += kBlock) {
+    const std::size_t size = std::min(count - first, kBlock);
+    char* const start = reserve(size * kMaxCell);
+    const std::size_t mark = markAt - first;  // wraps past the block when the mark is not in it
+    used_ =
+        static_cast<std::size_t>(writeCells(start, values + first, size, mark) - buffer_.data());
   }
 }
 

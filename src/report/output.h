@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "report/number_text.h"
 
 namespace dsimplex {
 
@@ -18,10 +21,21 @@ class Output {
   Output& operator=(const Output&) = delete;
 
   void write(std::string_view text);
-  void put(char c);
+  void put(char c) {
+    *reserve(1) = c;
+    ++used_;
+  }
   void repeat(char c, int count);
   /// The number text of the reports, right-aligned in `width` characters and never cut.
   void number(float value, int width);
+  /// Table cells: "%6.2f" of each value, then its mark character, then "|". `markAt` gives
+  /// the index of the one cell marked "*" (none when it is out of range).
+  void cells(const float* values, std::size_t count, std::size_t markAt = SIZE_MAX);
+  void cell(float value, char mark = ' ') {
+    char* const start = reserve(kMaxCell);
+    used_ = static_cast<std::size_t>(writeCell(start, value, sixCharacterCode(value), mark) -
+                                     buffer_.data());
+  }
   /// A decimal integer right-aligned in `width` characters.
   void integer(long long value, int width);
 
@@ -31,7 +45,7 @@ class Output {
  private:
   static constexpr std::size_t kCapacity = std::size_t{1} << 20;
 
-  /// Room for `size` more bytes at the end of the buffer (`size` at most a few dozen).
+  /// Room for `size` more bytes at the end of the buffer (`size` well below kCapacity).
   char* reserve(std::size_t size) {
     if (kCapacity - used_ < size) drain();
     return buffer_.data() + used_;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace dsimplex {
@@ -63,6 +66,91 @@ TEST(NumberText, RightAlignsWithoutCutting) {
   EXPECT_EQ(format(-100.0f, 6), "-100.00");
   EXPECT_EQ(format(std::numeric_limits<float>::infinity(), 6), "   inf");
   EXPECT_EQ(format(std::numeric_limits<float>::quiet_NaN(), 6), "   nan");
+}
+
+// The number text the slow way: the exact decimal expansion of the value, then rounding done
+// on its digits.
+std::string exactFixed2(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buffer[512];
+  // As many decimals as the value has fractional bits (149 at most): its exact expansion.
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int decimals = std::clamp(24 - exponent, 3, 149);
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(double{value}),
+                                  std::chars_format::fixed, decimals)
+                        .ptr;
+  std::string digits(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  std::string fraction = digits.substr(point + 1);
+  const auto increment = [](std::string& number) {
+    std::size_t i = number.size();
+    while (i > 0 && number[i - 1] == '9') number[--i] = '0';
+    if (i == 0) {
+      number.insert(number.begin(), '1');
+    } else {
+      ++number[i - 1];
+    }
+  };
+  std::string text;
+  if (whole.size() >= 18) {
+    const bool up = whole[17] >= '5';
+    std::string kept = whole.substr(0, 17);
+    if (up) increment(kept);
+    text = kept + std::string(whole.size() - 17, '0') + ".00";
+  } else {
+    std::string hundredths = whole + fraction.substr(0, 2);
+    if (fraction[2] >= '5') increment(hundredths);
+    if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
+    text = hundredths.substr(0, hundredths.size() - 2) + "." +
+           hundredths.substr(hundredths.size() - 2);
+  }
+  return (value < 0 ? "-" : "") + text;
+}
+
+std::string cellText(float value) {
+  char cell[kMaxCell];
+  return std::string(cell, writeCell(cell, value, sixCharacterCode(value), ' '));
+}
+
+std::string padded(const std::string& text) {
+  return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text + " |";
+}
+
+TEST(NumberText, MatchesTheExactDigitsOnMillionsOfFloats) {
+  std::mt19937 engine(12345);
+  std::uniform_int_distribution<std::uint32_t> anyBits;
+  std::uniform_int_distribution<std::int32_t> eighths(-8'000'000, 8'000'000);
+  std::uniform_real_distribution<double> large(1e16, 1e19);
+  std::uniform_real_distribution<double> cells(-120.0, 1100.0);
+  int failures = 0;
+  for (int i = 0; i < 2'000'000 && failures < 10; ++i) {
+    float value = 0.0f;
+    switch (i % 4) {
+      case 0:  // every kind of float, subnormals, infinities and nans included
+        value = std::bit_cast<float>(anyBits(engine));
+        break;
+      case 1:  // exact ties: multiples of 1/8 end in 0.125, 0.375, 0.625 or 0.875
+        value = static_cast<float>(eighths(engine)) / 8.0f;
+        break;
+      case 2:  // around 1e17, where the 17-digit rule begins
+        value = static_cast<float>(large(engine)) * ((i & 8) != 0 ? -1.0f : 1.0f);
+        break;
+      default:  // the cells of a table, both sides of six characters
+        value = static_cast<float>(cells(engine));
+        break;
+    }
+    const std::string expected = exactFixed2(value);
+    const std::string actual = format(value, 0);
+    const std::string cell = cellText(value);
+    if (actual != expected || cell != padded(expected)) {
+      ++failures;
+      ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(value) << ": expected " << expected
+                    << ", formatted " << actual << ", cell \"" << cell << '"';
+    }
+  }
 }
 
 }  // namespace
