@@ -4,7 +4,8 @@
 // multiply-add: contraction is off), so results are identical bit for bit.
 #pragma once
 
-#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
+#if DSIMPLEX_CLONES && defined(__x86_64__) && defined(__linux__) && \
+    (defined(__GNUC__) || defined(__clang__))
 #define DSIMPLEX_HOT_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define DSIMPLEX_HOT_LOOP
