@@ -10,6 +10,17 @@
 
 namespace dsimplex {
 
+/// The longest text formatFixed2 writes: sign, 39 digits of the largest float, ".00".
+inline constexpr std::size_t kMaxNumberText = 43;
+
+/// Writes `value` right-aligned in `width` characters (wider when it needs more) at `out`, which
+/// has room for kMaxNumberText bytes or `width`, whichever is more; returns the end of the text.
+/// Magnitudes of 1e17 and more keep 17 significant digits, the 17th rounded half up, and zeros
+/// after them. Infinities print as "inf" and "-inf", every value that is not a number as "nan".
+char* formatFixed2(float value, int width, char* out);
+
+// The fast path for table cells, inline because it is the report's hot loop.
+
 /// "00", "01", ... "99" as two-byte words, the tens digit in the low byte.
 inline constexpr std::array<std::uint16_t, 100> kDigitPairWords = [] {
   std::array<std::uint16_t, 100> pairs{};
@@ -38,15 +49,6 @@ inline constexpr std::array<std::uint32_t, 1100> kWholePartWords = [] {
   }
   return words;
 }();
-
-/// The longest text formatFixed2 writes: sign, 39 digits of the largest float, ".00".
-inline constexpr std::size_t kMaxNumberText = 43;
-
-/// Writes `value` right-aligned in `width` characters (wider when it needs more) at `out`, which
-/// has room for kMaxNumberText bytes or `width`, whichever is more; returns the end of the text.
-/// Magnitudes of 1e17 and more keep 17 significant digits, the 17th rounded half up, and zeros
-/// after them. Infinities print as "inf" and "-inf", every value that is not a number as "nan".
-char* formatFixed2(float value, int width, char* out);
 
 /// The common case of formatFixed2(value, 6, ...), split in two steps so that the first, free
 /// of branches, vectorises over a row of cells. A code holds the index of the whole part in

@@ -11,11 +11,13 @@ namespace dsimplex {
 
 namespace {
 
-// The report's hot loop, for a block of cells with room made for all of them: first the codes
-// in a loop that vectorises, then the text.
+constexpr std::size_t kCellBlock = 1024;
+
+// The report's hot loop, for at most kCellBlock cells with room made for all of them: first the
+// codes in a loop that vectorises, then the text.
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
                                    std::size_t markAt) {
-  std::uint32_t codes[1024];
+  std::uint32_t codes[kCellBlock];
   for (std::size_t i = 0; i < count; ++i) codes[i] = sixCharacterCode(values[i]);
   for (std::size_t i = 0; i < count; ++i) {
     char* const end = writeCell(out, values[i], codes[i], ' ');
@@ -63,9 +65,8 @@ void Output::repeat(char c, int count) {
 }
 
 void Output::cells(const float* values, std::size_t count, std::size_t markAt) {
-  constexpr std::size_t kBlock = 1024;
-  for (std::size_t first = 0; first < count; first += kBlock) {
-    const std::size_t size = std::min(count - first, kBlock);
+  for (std::size_t first = 0; first < count; first += kCellBlock) {
+    const std::size_t size = std::min(count - first, kCellBlock);
     char* const start = reserve(size * kMaxCell);
     const std::size_t mark = markAt - first;  // wraps past the block when the mark is not in it
     used_ =
