@@ -84,8 +84,9 @@ void printCompactTable(const Tableau& t, Output& out) {
   for (int j = 0; j < t.rowCount; ++j) {
     rowLabel(out, t, j);
     const auto& row = t.matrix[index(j)];
+    const std::size_t marked = markedColumn(t, j);
     for (int k = 0; k < t.columnCount; ++k) {
-      if (shown[index(k)]) out.cell(row[index(k)], index(k) == markedColumn(t, j) ? '*' : ' ');
+      if (shown[index(k)]) out.cell(row[index(k)], index(k) == marked ? '*' : ' ');
     }
     numberCell(out, t.rhs[index(j)]);
     out.put('\n');

@@ -31,8 +31,8 @@ inline constexpr std::array<std::uint16_t, 100> kDigitPairWords = [] {
 }();
 
 /// The first four characters of a six-character number as four-byte words, first character in
-/// the low byte: "  0." to "999." for whole parts 0 to 999, then " -0." to "-99." at 1000 to
-/// 1099 for the whole parts of negative values.
+/// the low byte: "  0." to "999." for the whole parts from 0 to 999, then " -0." to "-99." at 1000
+/// to 1099 for the whole parts of negative values.
 inline constexpr std::array<std::uint32_t, 1100> kWholePartWords = [] {
   std::array<std::uint32_t, 1100> words{};
   for (std::size_t i = 0; i < words.size(); ++i) {
