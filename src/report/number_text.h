@@ -65,7 +65,8 @@ inline std::uint32_t sixCharacterCode(float value) {
   // A float times 100 is exact in double, and adding one half to it below 1e5 is exact too (or
   // stays below 1), so truncating rounds the exact value half away from zero.
   const double hundredths = static_cast<double>(magnitude) * 100.0;
-  const auto rounded = static_cast<std::uint32_t>(static_cast<std::int32_t>(hundredths + 0.5));
+  const auto rounded = static_cast<std::uint32_t>(
+      static_cast<std::int32_t>(hundredths + 0.5));  // NOLINT(bugprone-incorrect-roundings)
   const std::uint32_t negative = (bits >> 31) & (magnitudeBits != 0 ? 1u : 0u);  // -0 is not
   const std::uint32_t limit = small ? 100000u - negative * 90000u : 0u;
   const std::uint32_t whole = rounded / 100;
