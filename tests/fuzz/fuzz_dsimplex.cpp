@@ -10,8 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::string text;
-  dsimplex::Output out(text);
+  // Kept across runs: a fresh 1 MiB output buffer per run would cost more than most runs.
+  static std::string text;
+  static dsimplex::Output out(text);
+  text.clear();
   const int status = dsimplex::runProblemBytes("fuzz.txt", bytes, out);
   if (!out.flush()) std::abort();
   // A run either refuses the file with its one line or solves it from the banner on.
