@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace dsimplex::testing_support {
 
 namespace {
@@ -50,6 +53,15 @@ ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target) 
   waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+std::string dataPath(const std::string& name) {
+  return std::string(DSIMPLEX_TEST_DATA) + "/" + name;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace dsimplex::testing_support

@@ -1,4 +1,5 @@
-// Runs the built dsimplex binary as a child process and collects what it wrote and its status.
+// Runs the built dsimplex binary as a child process and collects what it wrote and its status;
+// finds and reads the golden files it is compared with.
 #pragma once
 
 #include <string>
@@ -17,5 +18,10 @@ enum class StandardOutput { Pipe, DevFull };
 /// Runs dsimplex with exactly these arguments (none, an empty one, ... as given).
 ChildRun runBinary(const std::vector<std::string>& args,
                    StandardOutput target = StandardOutput::Pipe);
+
+/// The path of a file in tests/golden.
+std::string dataPath(const std::string& name);
+/// The whole file, byte for byte.
+std::string readFile(const std::string& path);
 
 }  // namespace dsimplex::testing_support

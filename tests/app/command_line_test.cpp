@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,15 +9,6 @@
 
 namespace dsimplex::testing_support {
 namespace {
-
-std::string dataPath(const std::string& name) {
-  return std::string(DSIMPLEX_TEST_DATA) + "/" + name;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(CommandLine, FailuresPrintOneLineAndExitMinusOne) {
   const ChildRun none = runBinary({});

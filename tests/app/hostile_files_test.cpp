@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/child_process.h"
@@ -42,15 +41,10 @@ class HostileFile : public ::testing::Test {
        ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(HostileFile, HundredMegabytesOfBlanksAreAnEmptyProblem) {
   const ChildRun run = runBinary({write("", " \t\n", 35'000'000, "")});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, readFile(std::string(DSIMPLEX_TEST_DATA) + "/empty.expected"));
+  EXPECT_EQ(run.out, readFile(dataPath("empty.expected")));
 }
 
 TEST_F(HostileFile, MillionDigitCoefficientOverflowsToInfinity) {
