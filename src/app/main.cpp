@@ -2,6 +2,7 @@
 // prints every step to standard output in Windows-1251.
 #include <cstdio>
 
+#include "app/console.h"
 #include "app/run.h"
 #include "report/texts.h"
 
@@ -10,8 +11,7 @@ int main(int argc, char** argv) {
   const int status = dsimplex::runCommandLine(argc, argv, out);
   if (!out.flush()) {
     // Standard output is the broken channel, so this is the one text for standard error.
-    std::fwrite(dsimplex::texts::kOutputFailed.data(), 1, dsimplex::texts::kOutputFailed.size(),
-                stderr);
+    dsimplex::console::writeText(dsimplex::console::Channel::Err, dsimplex::texts::kOutputFailed);
     return dsimplex::kExitFailure;
   }
   return status;
