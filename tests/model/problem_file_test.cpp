@@ -80,7 +80,7 @@ TEST(ProblemFile, IntegersReadAsFormattedInputEverywhere) {
 
 TEST(ProblemFile, ZeroCostsAsStoredAreNotCounted) {
   const Tableau t = loadText("7  0 -0 0.0 0e5 1e-50 0.001 -2");
-  EXPECT_EQ(t.costCount, 7);
+  ASSERT_EQ(t.costCount, 7);
   EXPECT_EQ(t.nonZeroCostCount, 2);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(t.cost[1]), 0x80000000u);
 }
@@ -250,25 +250,28 @@ TEST_F(ProblemFileOnDisk, NumbersStraddlingReadBlocksLoadTheSame) {
 }
 
 TEST_F(ProblemFileOnDisk, SignAsTheLastByteOfAReadBlock) {
-  // The sign is the last byte of the first 64 KiB block; the digit after it comes with the next.
+  // The sign is the last byte of the first 64 KiB block; the digit after it comes with the next,
+  // which is long enough to overwrite the whole buffer.
   constexpr std::size_t kBlockEnd = 65535;
   const struct {
     std::string before;
     std::string from;
+    std::string error;  // empty: loads the textbook example
   } cases[] = {
-      {"", "+4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4"},
-      {"4", "-2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4"},
-      {"4 -2 -3 0 0 4 2 -1 -1 1 0 -2", "-1 -2 0 1 -3 3 4"},
-      {"4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3", "+3 4"},
+      {"", "+4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4", ""},
+      {"4", "-2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4", ""},
+      {"4 -2 -3 0 0 4 2 -1 -1 1 0 -2", "-1 -2 0 1 -3 3 4", ""},
+      {"4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3", "+3 4", ""},
+      {"2 1 1 2", "-1", "number of rows is -1 at line 1, but a count cannot be negative"},
   };
   for (const auto& c : cases) {
-    const std::string text = c.before + std::string(kBlockEnd - c.before.size(), ' ') + c.from;
+    const std::string text = c.before + std::string(kBlockEnd - c.before.size(), ' ') + c.from +
+                             std::string(kBlockEnd + 1, '\n');
     ASSERT_TRUE(text[kBlockEnd] == '+' || text[kBlockEnd] == '-');
     Tableau t;
     const LoadResult result = loadProblem(write("p.txt", text).c_str(), t);
-    ASSERT_EQ(result.status, LoadStatus::Loaded)
-        << c.before << " | " << c.from << ": " << result.error;
-    expectTextbook(t);
+    EXPECT_EQ(result.error, c.error) << c.before << " | " << c.from;
+    if (c.error.empty()) expectTextbook(t);
   }
 }
 
