@@ -1,5 +1,5 @@
 // Loads a problem file into the Tableau, and refuses a file whose numbers the solver could not
-// use safely (negative counts, missing elements, basis entries outside the columns).
+// use safely (bad or negative counts, missing elements, basis entries outside the columns).
 #pragma once
 
 #include <string>
