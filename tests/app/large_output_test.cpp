@@ -18,6 +18,9 @@ namespace {
 constexpr int kColumns = 1100;
 constexpr int kRows = 120;
 constexpr int kMarked = 1049;  // 0-based: in the second block of 1024 cells
+// The cells of all columns, and the table: the label, Ci and Bi cells before them.
+constexpr std::size_t kCellsWidth = std::size_t{8} * kColumns;
+constexpr std::size_t kTableWidth = kCellsWidth + 21;
 
 // 1100 columns of zero cost, 120 rows. Row 0 is x1 = -1 with -1 in column 1050 too; row i
 // is x(i+1) = i + 1. The dual rule pivots on row 1, column 1050; after that pivot every delta
@@ -54,11 +57,11 @@ struct State {
 };
 
 std::string report(int counter, const State& s) {
-  const std::string rule(8 * kColumns + 21, '=');
+  const std::string rule(kTableWidth, '=');
   std::string text = "[" + std::to_string(counter) + "]\n" + rule + "\n";
   text += std::string(texts::kCostLineHead);
   for (int j = 0; j < kColumns; ++j) text += "  0.00 |";
-  text += std::string(texts::kLabelLineHead) + std::string(8 * kColumns, '-') + "\n";
+  text += std::string(texts::kLabelLineHead) + std::string(kCellsWidth, '-') + "\n";
   text += std::string(texts::kNameLineHead);
   for (int j = 0; j < kColumns; ++j) text += "  x" + std::to_string(j + 1) + "   |";
   text += "\n" + rule + "\n";
@@ -76,7 +79,7 @@ std::string report(int counter, const State& s) {
   }
   text += rule + "\n" + std::string(texts::kObjectiveLineHead) + "  0.00 |";
   for (int j = 0; j < kColumns; ++j) text += "  0.00 |";
-  text += "\n" + std::string(8 * kColumns + 21, '-') + "\n";
+  text += "\n" + std::string(kTableWidth, '-') + "\n";
   if (s.showPivot) {
     text += std::string(texts::kPivotColumnLabel) + std::to_string(kMarked + 1) + "\n" +
             std::string(texts::kPivotRowLabel) + " 1\n";
