@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/console.h"
 #include "model/number_reader.h"
 
 namespace dsimplex {
@@ -159,7 +160,7 @@ LoadResult loadFrom(NumberReader& reader, Tableau& tableau) {
 }  // namespace
 
 LoadResult loadProblem(const char* path, Tableau& tableau) {
-  std::FILE* file = std::fopen(path, "r");
+  std::FILE* file = console::openForReading(path);
   if (file == nullptr) return {LoadStatus::CannotOpen, {}};
   NumberReader reader(file);
   LoadResult result = loadFrom(reader, tableau);
