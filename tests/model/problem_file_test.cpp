@@ -168,9 +168,9 @@ TEST_F(ProblemFileOnDisk, NumbersStraddlingReadBlocksLoadTheSame) {
 
 TEST_F(ProblemFileOnDisk, UnreadablePathsCannotBeOpened) {
   Tableau t;
-  EXPECT_EQ(loadProblem((dir_ / "absent.txt").c_str(), t).status, LoadStatus::CannotOpen);
+  EXPECT_EQ(loadProblem((dir_ / "absent.txt").string().c_str(), t).status, LoadStatus::CannotOpen);
   EXPECT_EQ(loadProblem("", t).status, LoadStatus::CannotOpen);
-  EXPECT_EQ(loadProblem(dir_.c_str(), t).status, LoadStatus::CannotOpen) << "a directory";
+  EXPECT_EQ(loadProblem(dir_.string().c_str(), t).status, LoadStatus::CannotOpen) << "a directory";
   EXPECT_EQ(t.costCount, 0);
   EXPECT_EQ(t.pivotRow, -1);
   EXPECT_TRUE(t.fullLayout);
