@@ -26,6 +26,11 @@ start)
   ;;
 run)
   shift 2
+  # A first run outside the tests (their discovery in the build) makes the prefix itself.
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1
+  fi
   exec "$wine" "$@"
   ;;
 stop)
