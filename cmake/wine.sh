@@ -20,6 +20,9 @@ server=$(dirname "$wine")/wineserver
 case $2 in
 start)
   mkdir -p "$WINEPREFIX"
+  # A server still running in this prefix (the one the test discovery left for its last seconds,
+  # or one a stopped run left) would refuse the persistent one.
+  "$server" -k </dev/null >/dev/null 2>&1 || true
   # The server and the services outlive this script: keep them off the caller's pipes.
   "$server" -p </dev/null >/dev/null 2>&1
   "$wine" wineboot --init </dev/null >/dev/null 2>&1

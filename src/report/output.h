@@ -17,7 +17,8 @@ class OutputSink {
  public:
   /// The program's own Windows-1251 text; false when the write failed.
   virtual bool writeText(std::string_view text) = 0;
-  /// Bytes exactly as given, such as a path from the command line; false on failure.
+  /// Bytes that are not the program's text, such as a path from the command line, written as
+  /// the platform shows a path; false on failure.
   virtual bool writeBytes(std::string_view bytes) = 0;
   /// Pushes out what the sink holds; false on failure.
   virtual bool flush() = 0;

@@ -8,8 +8,6 @@
 
 #include "app/child_process.h"
 
-extern char** environ;
-
 namespace dsimplex::testing_support {
 
 namespace {
