@@ -1,7 +1,8 @@
-// The program's two text channels, standard output and standard error, as the platform shows
-// them. The program's own texts are Windows-1251; this is where they meet the terminal.
+// Where the program meets the platform: the two text channels as the platform shows them, and
+// the problem file opened by its path as given. The program's own texts are Windows-1251.
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 namespace dsimplex::console {
@@ -10,9 +11,21 @@ enum class Channel { Out, Err };
 
 /// Whether the channel is an interactive terminal (not a file or a pipe).
 bool isTerminal(Channel channel);
-/// Writes the program's own Windows-1251 text; false when the write failed.
+/// Writes the program's own Windows-1251 text, as the channel shows it (UTF-8 on a UTF-8
+/// terminal, UTF-16 to a Windows console, unchanged elsewhere); false when the write failed.
 bool writeText(Channel channel, std::string_view text);
-/// Writes bytes exactly as given, such as a path from the command line; false on failure.
+/// Writes bytes as given, such as a path from the command line, never re-encoded where the
+/// platform's paths are bytes; false on failure.
 bool writeBytes(Channel channel, std::string_view bytes);
+/// Pushes out what the channel holds; false on failure.
+bool flush(Channel channel);
+
+/// Opens the file named by `path`, a command-line argument as programMain receives it, for
+/// reading in binary mode; null when it cannot be opened.
+std::FILE* openForReading(const char* path);
+
+/// The program itself, defined beside the entry point. Each platform's entry point calls it with
+/// the arguments as bytes: as given on POSIX, converted to UTF-8 from UTF-16 on Windows.
+int programMain(int argc, const char* const* argv);
 
 }  // namespace dsimplex::console

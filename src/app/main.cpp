@@ -1,18 +1,36 @@
 // dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method and
 // prints every step to standard output in Windows-1251.
-#include <cstdio>
-
 #include "app/console.h"
 #include "app/run.h"
+#include "report/output.h"
 #include "report/texts.h"
 
-int main(int argc, char** argv) {
-  dsimplex::Output out(stdout);
-  const int status = dsimplex::runCommandLine(argc, argv, out);
+namespace dsimplex::console {
+
+namespace {
+
+// Standard output as the stream's sink: the console module decides what the text becomes.
+class StandardOutputSink final : public OutputSink {
+ public:
+  bool writeText(std::string_view text) override { return console::writeText(Channel::Out, text); }
+  bool writeBytes(std::string_view bytes) override {
+    return console::writeBytes(Channel::Out, bytes);
+  }
+  bool flush() override { return console::flush(Channel::Out); }
+};
+
+}  // namespace
+
+int programMain(int argc, const char* const* argv) {
+  StandardOutputSink sink;
+  Output out(sink);
+  const int status = runCommandLine(argc, argv, out);
   if (!out.flush()) {
     // Standard output is the broken channel, so this is the one text for standard error.
-    dsimplex::console::writeText(dsimplex::console::Channel::Err, dsimplex::texts::kOutputFailed);
-    return dsimplex::kExitFailure;
+    writeText(Channel::Err, texts::kOutputFailed);
+    return kExitFailure;
   }
   return status;
 }
+
+}  // namespace dsimplex::console

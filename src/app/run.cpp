@@ -12,12 +12,12 @@ int solveLoaded(const LoadResult& result, std::string_view path, Tableau& tablea
   switch (result.status) {
     case LoadStatus::CannotOpen:
       out.write(texts::kCannotOpenHead);
-      out.write(path);
+      out.writeVerbatim(path);
       out.write(texts::kCannotOpenTail);
       return kExitFailure;
     case LoadStatus::Malformed:
       out.write(texts::kMalformedHead);
-      out.write(path);
+      out.writeVerbatim(path);
       out.write(texts::kMalformedSeparator);
       out.write(result.error);
       out.write(texts::kMalformedTail);

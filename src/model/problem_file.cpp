@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/console.h"
 #include "model/number_reader.h"
 
 namespace dsimplex {
@@ -207,10 +208,6 @@ bool Loader::readLayoutFlag() {
   return true;
 }
 
-// The one place that opens a problem file. Binary mode: the reader itself treats CR LF, a lone
-// CR and a byte 26 as text mode would, so every platform reads the same bytes.
-std::FILE* openProblemFile(const char* path) { return std::fopen(path, "rb"); }
-
 }  // namespace
 
 LoadResult loadProblem(NumberReader& reader, Tableau& tableau) {
@@ -227,7 +224,7 @@ LoadResult loadProblem(NumberReader& reader, Tableau& tableau) {
 
 LoadResult loadProblem(const char* path, Tableau& tableau) {
   errno = 0;
-  std::FILE* file = openProblemFile(path);
+  std::FILE* file = console::openForReading(path);
   if (file == nullptr) return {.status = LoadStatus::CannotOpen, .error = {}, .openErrno = errno};
   NumberReader reader(file);
   LoadResult result = loadProblem(reader, tableau);

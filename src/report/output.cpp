@@ -30,7 +30,7 @@ DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t c
 
 }  // namespace
 
-Output::Output(std::FILE* file) : file_(file), buffer_(kCapacity) {}
+Output::Output(OutputSink& sink) : sink_(&sink), buffer_(kCapacity) {}
 
 Output::Output(std::string& text) : text_(&text), buffer_(kCapacity) {}
 
@@ -38,10 +38,20 @@ void Output::drain() {
   if (used_ == 0) return;
   if (text_ != nullptr) {
     text_->append(buffer_.data(), used_);
-  } else if (!failed_ && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+  } else if (!failed_ && !sink_->writeText(std::string_view(buffer_.data(), used_))) {
     failed_ = true;
   }
   used_ = 0;
+}
+
+void Output::writeVerbatim(std::string_view bytes) {
+  // Rare (a path in a message), so the buffered text goes first and the bytes straight after.
+  drain();
+  if (text_ != nullptr) {
+    text_->append(bytes);
+  } else if (!failed_ && !sink_->writeBytes(bytes)) {
+    failed_ = true;
+  }
 }
 
 void Output::write(std::string_view text) {
@@ -89,7 +99,7 @@ void Output::integer(long long value, int width) {
 
 bool Output::flush() {
   drain();
-  if (file_ != nullptr && std::fflush(file_) != 0) failed_ = true;
+  if (sink_ != nullptr && !failed_ && !sink_->flush()) failed_ = true;
   return !failed_;
 }
 

@@ -1,10 +1,9 @@
-// The program's one output stream: bytes collected in a large buffer and written in big blocks,
-// to a file or into a string. A failed write is remembered, never ignored.
+// The program's one output stream: bytes collected in a large buffer and handed in big blocks to
+// a sink, or appended to a string. A failed write is remembered, never ignored.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +12,34 @@
 
 namespace dsimplex {
 
+/// Where the stream's bytes go: the sink knows what the program's own text must become there.
+class OutputSink {
+ public:
+  /// The program's own Windows-1251 text; false when the write failed.
+  virtual bool writeText(std::string_view text) = 0;
+  /// Bytes that are not the program's text, such as a path from the command line, written as
+  /// the platform shows a path; false on failure.
+  virtual bool writeBytes(std::string_view bytes) = 0;
+  /// Pushes out what the sink holds; false on failure.
+  virtual bool flush() = 0;
+
+ protected:
+  OutputSink() = default;
+  OutputSink(const OutputSink&) = default;
+  OutputSink& operator=(const OutputSink&) = default;
+  ~OutputSink() = default;
+};
+
 class Output {
  public:
-  explicit Output(std::FILE* file);
+  explicit Output(OutputSink& sink);
   explicit Output(std::string& text);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
   void write(std::string_view text);
+  /// Bytes that are not the program's own text, such as a path: passed to the sink untouched.
+  void writeVerbatim(std::string_view bytes);
   void put(char c) {
     *reserve(1) = c;
     ++used_;
@@ -52,7 +71,7 @@ class Output {
   }
   void drain();
 
-  std::FILE* file_ = nullptr;
+  OutputSink* sink_ = nullptr;
   std::string* text_ = nullptr;
   std::vector<char> buffer_;
   std::size_t used_ = 0;

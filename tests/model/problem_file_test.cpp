@@ -284,13 +284,19 @@ TEST_F(ProblemFileOnDisk, ByteOrderMarkIsSkipped) {
 }
 
 TEST_F(ProblemFileOnDisk, UnreadablePathsCannotBeOpened) {
+  // A directory opens on POSIX and fails at the first read; Windows refuses to open it.
+#ifdef _WIN32
+  constexpr int kDirectoryErrno = EACCES;
+#else
+  constexpr int kDirectoryErrno = EISDIR;
+#endif
   const struct {
     std::string path;
     int openErrno;
   } cases[] = {
       {(dir_ / "absent.txt").string(), ENOENT},
       {"", ENOENT},
-      {dir_.string(), EISDIR},
+      {dir_.string(), kDirectoryErrno},
   };
   for (const auto& c : cases) {
     Tableau t;

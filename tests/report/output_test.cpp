@@ -9,10 +9,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dsimplex {
 namespace {
+
+// A C stream as the sink, so that a failed or short fwrite reaches the stream's result.
+class FileSink final : public OutputSink {
+ public:
+  explicit FileSink(std::FILE* file) : file_(file) {}
+  bool writeText(std::string_view text) override { return writeBytes(text); }
+  bool writeBytes(std::string_view bytes) override {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  }
+  bool flush() override { return std::fflush(file_) == 0; }
+
+ private:
+  std::FILE* file_;
+};
 
 // Multiples of 0.25 from -100 to 175: each is exact in float and has an exact two-decimal text.
 std::vector<float> quarterValues(std::size_t count) {
@@ -87,7 +102,8 @@ TEST(Output, FileGetsEveryByte) {
   ASSERT_NE(file, nullptr);
   std::string expected;
   {
-    Output out(file);
+    FileSink sink(file);
+    Output out(sink);
     expected = writeMegabytes(out);
     ASSERT_TRUE(out.flush());
   }
@@ -106,7 +122,8 @@ TEST(Output, FailedWriteIsNoticed) {
     std::FILE* const file = std::fopen("/dev/full", "w");
     ASSERT_NE(file, nullptr);
     if (!buffered) std::setvbuf(file, nullptr, _IONBF, 0);
-    Output out(file);
+    FileSink sink(file);
+    Output out(sink);
     std::size_t written = 0;
     for (std::size_t n = 0; written < (std::size_t{2} << 20); ++n) {
       const std::string text = piece(n);

@@ -1,0 +1,25 @@
+# The Windows ZIP: dsimplex.exe, the examples, the README, the licence and the manual as plain
+# text, since Windows has no man. Everything sits at the top of the ZIP's one folder.
+install(TARGETS dsimplex RUNTIME DESTINATION .)
+install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt")
+install(FILES README.md DESTINATION .)
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  install(FILES LICENSE DESTINATION .)
+endif()
+
+find_program(DSIMPLEX_GROFF groff REQUIRED)
+set(manual ${PROJECT_BINARY_DIR}/dsimplex-manual.txt)
+# Plain characters: no escape sequences and no overstriking for bold and underline.
+add_custom_command(OUTPUT ${manual}
+                   COMMAND ${DSIMPLEX_GROFF} -man -Tutf8 -P-cbou ${PROJECT_SOURCE_DIR}/dsimplex.1
+                           > ${manual}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/dsimplex.1 VERBATIM)
+add_custom_target(dsimplex_manual_text ALL DEPENDS ${manual})
+install(FILES ${manual} DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME dsimplex)
+set(CPACK_PACKAGE_VENDOR "dsimplex developers")
+set(CPACK_PACKAGE_FILE_NAME dsimplex-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,122 @@
+#include <windows.h>
+
+#include <string>
+
+#include "app/child_process.h"
+
+namespace dsimplex::testing_support {
+
+namespace {
+
+std::wstring toWide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(
+      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+// One argument as the child's C runtime splits the command line again: in double quotes, with
+// each quote escaped and the backslashes before a quote (or before the closing one) doubled.
+void appendQuoted(std::wstring& line, const std::wstring& argument) {
+  line += L" \"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    line.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    line += c;
+  }
+  line.append(2 * backslashes, L'\\');
+  line += L'"';
+}
+
+std::string readAll(HANDLE handle) {
+  std::string text;
+  char block[65536];
+  DWORD got = 0;
+  while (ReadFile(handle, block, sizeof block, &got, nullptr) != 0 && got > 0) {
+    text.append(block, got);
+  }
+  return text;
+}
+
+// The golden files end lines in "\n": CR LF is read as one, and any other CR is kept.
+std::string lineFeedsOnly(const std::string& text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
+  }
+  return lines;
+}
+
+}  // namespace
+
+ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target,
+                   const std::vector<std::string>& environment) {
+  if (target == StandardOutput::Terminal) return {};
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE outRead = nullptr;
+  HANDLE outWrite = nullptr;
+  HANDLE errRead = nullptr;
+  HANDLE errWrite = nullptr;
+  if (CreatePipe(&outRead, &outWrite, &inherit, 0) == 0 ||
+      CreatePipe(&errRead, &errWrite, &inherit, 0) == 0) {
+    return {};
+  }
+  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+  HANDLE full = INVALID_HANDLE_VALUE;
+  if (target == StandardOutput::DevFull) {
+    full = CreateFileW(L"/dev/full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       OPEN_EXISTING, 0, nullptr);
+  }
+
+  const std::wstring program = toWide(DSIMPLEX_BINARY);
+  std::wstring line = L"\"" + program + L"\"";
+  for (const std::string& a : args) appendQuoted(line, toWide(a));
+  // A block of "NAME=value" strings, each ending in a zero, and one zero more at its end.
+  std::wstring block;
+  for (const std::string& e : environment) block += toWide(e) + L'\0';
+  block += L'\0';
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = target == StandardOutput::DevFull ? full : outWrite;
+  startup.hStdError = errWrite;
+  PROCESS_INFORMATION process{};
+  const BOOL started = CreateProcessW(
+      program.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+      environment.empty() ? nullptr : block.data(), nullptr, &startup, &process);
+  CloseHandle(outWrite);
+  CloseHandle(errWrite);
+  if (full != INVALID_HANDLE_VALUE) CloseHandle(full);
+  ChildRun run;
+  if (started != 0) {
+    // Standard error holds one short line at most, so reading the two in turn cannot block.
+    run.rawOut = readAll(outRead);
+    run.out = lineFeedsOnly(run.rawOut);
+    run.err = lineFeedsOnly(readAll(errRead));
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    // As a POSIX shell would see it: the low 8 bits.
+    run.status = static_cast<int>(code & 0xFFU);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(outRead);
+  CloseHandle(errRead);
+  return run;
+}
+
+bool onWindows() { return true; }
+
+}  // namespace dsimplex::testing_support
