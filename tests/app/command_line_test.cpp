@@ -42,13 +42,22 @@ struct GoldenCase {
   friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.problem; }
 };
 
+std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+  const std::string name = info.param.problem;
+  return name.substr(0, name.find('.'));
+}
+
+void expectGoldenRun(const std::string& problem, const char* expected) {
+  const ChildRun run = runBinary({problem});
+  EXPECT_EQ(run.out, readFile(dataPath(expected)));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
 class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenRun, MatchesByteForByte) {
-  const ChildRun run = runBinary({dataPath(GetParam().problem)});
-  EXPECT_EQ(run.out, readFile(dataPath(GetParam().expected)));
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  expectGoldenRun(dataPath(GetParam().problem), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun,
@@ -60,10 +69,22 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun,
                                            GoldenCase{"unbounded.txt", "unbounded.expected"},
                                            GoldenCase{"pass_limit.txt", "pass_limit.expected"},
                                            GoldenCase{"infinities.txt", "infinities.expected"}),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           const std::string name = info.param.problem;
-                           return name.substr(0, name.find('.'));
-                         });
+                         caseName);
+
+// The worked examples of the user guide, run where they ship, as a reader runs them.
+class WorkedExample : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(WorkedExample, MatchesByteForByte) {
+  expectGoldenRun(std::string(DSIMPLEX_EXAMPLES) + "/" + GetParam().problem, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, WorkedExample,
+                         ::testing::Values(GoldenCase{"maximise.txt", "maximise.expected"},
+                                           GoldenCase{"minimise.txt", "minimise.expected"},
+                                           GoldenCase{"mixed_rows.txt", "mixed_rows.expected"},
+                                           GoldenCase{"mixed_rows_compact.txt",
+                                                      "mixed_rows_compact.expected"}),
+                         caseName);
 
 TEST(CommandLine, ExtraArgumentsChangeNothing) {
   const ChildRun run = runBinary({dataPath("textbook.txt"), "--extra", "more"});
