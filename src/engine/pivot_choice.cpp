@@ -11,11 +11,11 @@ namespace {
 // pivoting on noise.
 constexpr float kRatioLimit = 1000000.0f;
 
-// The lowest index among the entries of the smallest value below 0, or -1. Zeros of either sign
-// and values that are not a number never qualify.
+// The lowest index among the entries of the smallest value below 0, or kNoPivot. Zeros of either
+// sign and values that are not a number never qualify.
 int firstMostNegative(const std::vector<float>& values) {
   float lowest = 0.0f;
-  int found = -1;
+  int found = kNoPivot;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] < lowest) {
       lowest = values[i];
@@ -28,12 +28,12 @@ int firstMostNegative(const std::vector<float>& values) {
 }  // namespace
 
 StepOutcome chooseDualPivot(Tableau& t) {
-  t.pivotColumn = -1;
-  t.pivotRow = -1;
+  t.pivotColumn = kNoPivot;
+  t.pivotRow = kNoPivot;
   if (t.rowCount <= 0) return StepOutcome::RhsNonNegative;
 
   t.pivotRow = firstMostNegative(t.rhs);
-  if (t.pivotRow == -1) return StepOutcome::RhsNonNegative;
+  if (t.pivotRow == kNoPivot) return StepOutcome::RhsNonNegative;
   if (t.columnCount <= 0) return StepOutcome::RegionEmpty;
 
   const auto& row = t.matrix[static_cast<std::size_t>(t.pivotRow)];
@@ -47,16 +47,16 @@ StepOutcome chooseDualPivot(Tableau& t) {
       t.pivotColumn = j;
     }
   }
-  return t.pivotColumn != -1 ? StepOutcome::PivotChosen : StepOutcome::RegionEmpty;
+  return t.pivotColumn != kNoPivot ? StepOutcome::PivotChosen : StepOutcome::RegionEmpty;
 }
 
 StepOutcome choosePrimalPivot(Tableau& t) {
-  t.pivotColumn = -1;
-  t.pivotRow = -1;
+  t.pivotColumn = kNoPivot;
+  t.pivotRow = kNoPivot;
   if (t.columnCount <= 0) return StepOutcome::PlanOptimal;
 
   t.pivotColumn = firstMostNegative(t.delta);
-  if (t.pivotColumn == -1) return StepOutcome::PlanOptimal;
+  if (t.pivotColumn == kNoPivot) return StepOutcome::PlanOptimal;
   if (t.rowCount <= 0) return StepOutcome::RegionUnbounded;
 
   const auto column = static_cast<std::size_t>(t.pivotColumn);
@@ -71,7 +71,7 @@ StepOutcome choosePrimalPivot(Tableau& t) {
       t.pivotRow = i;
     }
   }
-  return t.pivotRow != -1 ? StepOutcome::PivotChosen : StepOutcome::RegionUnbounded;
+  return t.pivotRow != kNoPivot ? StepOutcome::PivotChosen : StepOutcome::RegionUnbounded;
 }
 
 }  // namespace dsimplex

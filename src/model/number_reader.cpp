@@ -1,6 +1,7 @@
 #include "model/number_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -53,8 +54,11 @@ NumberReader::NumberReader(std::FILE* file) : file_(file), buffer_(kBlockSize) {
   pos_ = end_ = buffer_.data();
 }
 
-NumberReader::NumberReader(std::string_view bytes)
-    : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+NumberReader::NumberReader(std::string_view bytes, std::int64_t firstLine)
+    : pos_(bytes.data()),
+      end_(bytes.data() + bytes.size()),
+      line_(firstLine),
+      numberLine_(firstLine) {}
 
 bool NumberReader::fill(std::size_t needed) {
   if (file_ == nullptr || readFailed_) return false;
@@ -62,10 +66,15 @@ bool NumberReader::fill(std::size_t needed) {
   std::memmove(buffer_.data(), pos_, kept);
   std::size_t size = kept;
   while (size < needed) {
+    errno = 0;
     const std::size_t got = std::fread(buffer_.data() + size, 1, buffer_.size() - size, file_);
+    const int readErrno = errno;
     size += got;
     if (got == 0) {
-      if (std::ferror(file_)) readFailed_ = true;
+      if (std::ferror(file_)) {
+        readFailed_ = true;
+        readErrno_ = readErrno;
+      }
       break;
     }
   }
@@ -96,6 +105,10 @@ void NumberReader::skipWhitespace() {
   do {
     while (pos_ != end_ && isWhitespace(static_cast<unsigned char>(*pos_))) advance();
   } while (pos_ == end_ && fill(1));
+}
+
+void NumberReader::skipByteOrderMark() {
+  if (peek(0) == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF) pos_ += 3;
 }
 
 bool NumberReader::startItem() {

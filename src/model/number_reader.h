@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ class NumberReader {
  public:
   /// Reads `file` in blocks; a read error shows as the end of the input and in readFailed().
   explicit NumberReader(std::FILE* file);
-  explicit NumberReader(std::string_view bytes);
+  /// `firstLine` numbers the first line of `bytes`, for text that continues a longer one.
+  explicit NumberReader(std::string_view bytes, std::int64_t firstLine = 1);
   NumberReader(const NumberReader&) = delete;
   NumberReader& operator=(const NumberReader&) = delete;
 
@@ -31,13 +33,20 @@ class NumberReader {
   /// Optional sign, digits with an optional "." fraction, an optional exponent. The value is the
   /// correctly rounded float: an infinity on overflow, a subnormal or a zero on underflow.
   ReadStatus readDecimal(float& value);
+  /// Skips the UTF-8 byte-order mark that some editors write at the start of a text file.
+  void skipByteOrderMark();
+  /// After an integer read: whether a "." follows it at once, so that the text was a decimal
+  /// such as "4.0", of which the read took only the whole part.
+  bool fractionFollows() { return peek() == '.'; }
 
   /// The line, counted from 1, on which the latest read found its number or its non-number; at
   /// the end of the input, the line of the last item.
-  int numberLine() const { return numberLine_; }
+  std::int64_t numberLine() const { return numberLine_; }
   /// After NotANumber: the byte that cannot begin a number.
   unsigned char offendingByte() const { return offendingByte_; }
   bool readFailed() const { return readFailed_; }
+  /// After readFailed(): the system's error number for the failed read (0 if it gave none).
+  int readErrno() const { return readErrno_; }
 
  private:
   static constexpr int kEnd = -1;
@@ -54,9 +63,11 @@ class NumberReader {
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   bool readFailed_ = false;
-  int line_ = 1;
+  int readErrno_ = 0;
+  // 64 bits: a file of more than 2^31 line breaks is only a few gigabytes.
+  std::int64_t line_ = 1;
   bool afterCarriageReturn_ = false;
-  int numberLine_ = 1;
+  std::int64_t numberLine_ = 1;
   unsigned char offendingByte_ = 0;
   std::string token_;
 };

@@ -1,7 +1,11 @@
 #include "model/problem_file.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/number_reader.h"
 
@@ -9,167 +13,231 @@ namespace dsimplex {
 
 namespace {
 
+// The item of the file that a refusal names; its words are made only when the file is refused.
+struct Item {
+  enum class What {
+    CostCount,
+    Cost,
+    ColumnCount,
+    RowCount,
+    Coefficient,
+    RightHandSide,
+    BasisEntry,
+    LayoutFlag
+  };
+  What what;
+  int row = 0;     ///< 0-based: of a coefficient, a right-hand side or a basis entry
+  int column = 0;  ///< 0-based: of an objective coefficient or a coefficient of a row
+};
+
+using What = Item::What;
+
+std::string describe(const Item& item) {
+  const auto number = [](int index) { return std::to_string(index + 1); };
+  switch (item.what) {
+    case What::CostCount:
+      return "number of objective coefficients";
+    case What::Cost:
+      return "objective coefficient " + number(item.column);
+    case What::ColumnCount:
+      return "number of columns";
+    case What::RowCount:
+      return "number of rows";
+    case What::Coefficient:
+      return "coefficient " + number(item.column) + " of row " + number(item.row);
+    case What::RightHandSide:
+      return "right-hand side of row " + number(item.row);
+    case What::BasisEntry:
+      return "basis entry of row " + number(item.row);
+    case What::LayoutFlag:
+      return "layout flag";
+  }
+  return {};
+}
+
 std::string describeByte(unsigned char byte) {
   if (byte >= 0x21 && byte <= 0x7e && byte != '"') return std::string("\"") + char(byte) + '"';
   static constexpr char kHex[] = "0123456789ABCDEF";
   return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
-std::string lineText(int line) { return "line " + std::to_string(line); }
+std::string lineText(std::int64_t line) { return "line " + std::to_string(line); }
 
-// Fills a fresh Tableau front to back; stops at the first item that makes the problem unusable.
-// Item descriptions are built only when an item is at fault.
+// Fills a fresh Tableau front to back, one section of the file after the other; stops at the
+// first item that makes the problem unusable.
 class Loader {
  public:
   Loader(NumberReader& reader, Tableau& tableau) : reader_(reader), t_(tableau) {}
 
-  bool load();
+  bool load() {
+    reader_.skipByteOrderMark();
+    return readCosts() && readCounts() && readRows() && readBasis() && readLayoutFlag();
+  }
   const std::string& error() const { return error_; }
 
  private:
-  template <typename Describe>
-  bool readCount(int& count, Describe describe);
-  template <typename Describe>
-  bool readElement(float& value, Describe describe);
-  template <typename Describe>
-  bool readElement(int& value, Describe describe);
-  template <typename Describe>
-  bool fail(Describe describe, const std::string& problem);
-  template <typename Describe>
-  bool failMissing(ReadStatus status, Describe describe);
+  bool readCosts();
+  bool readCounts();
+  bool readRows();
+  bool readBasis();
+  bool readLayoutFlag();
+
+  bool readCount(Item item, int& count);
+  bool readWholeNumber(Item item, int& value, bool mayEnd);
+  bool readDecimal(Item item, float& value);
+  bool failRead(Item item, ReadStatus status);
+  bool fail(Item item, const std::string& problem);
+  std::string here() const { return lineText(reader_.numberLine()); }
 
   NumberReader& reader_;
   Tableau& t_;
   std::string error_;
 };
 
-template <typename Describe>
-bool Loader::fail(Describe describe, const std::string& problem) {
-  error_ = describe() + problem;
+bool Loader::fail(Item item, const std::string& problem) {
+  error_ = describe(item) + problem;
   return false;
 }
 
-template <typename Describe>
-bool Loader::failMissing(ReadStatus status, Describe describe) {
-  const int line = reader_.numberLine();
-  if (status == ReadStatus::OutOfRange) {
-    return fail(describe, " at " + lineText(line) + " is outside the 32-bit integer range");
-  }
-  if (status == ReadStatus::End)
-    return fail(describe, " is missing: the file ends at " + lineText(line));
-  return fail(describe, " is missing: " + lineText(line) + " holds " +
-                            describeByte(reader_.offendingByte()) + " where a number belongs");
-}
-
-// A count that cannot be read stays as it is; one that is read must not be negative.
-template <typename Describe>
-bool Loader::readCount(int& count, Describe describe) {
-  const ReadStatus status = reader_.readInteger(count);
-  if (status == ReadStatus::OutOfRange) return failMissing(status, describe);
-  if (status == ReadStatus::Read && count < 0) {
-    return fail(describe, " is " + std::to_string(count) + " at " + lineText(reader_.numberLine()) +
-                              ", but a count cannot be negative");
+bool Loader::failRead(Item item, ReadStatus status) {
+  switch (status) {
+    case ReadStatus::Read:
+      break;
+    case ReadStatus::OutOfRange:
+      return fail(item, " at " + here() + " is outside the 32-bit integer range");
+    case ReadStatus::End:
+      return fail(item, " is missing: the file ends at " + here());
+    case ReadStatus::NotANumber: {
+      const unsigned char byte = reader_.offendingByte();
+      // A decimal comma is the likeliest slip of all.
+      const std::string hint = byte == ',' ? "; the decimal separator is \".\"" : "";
+      return fail(item, " is missing: " + here() + " holds " + describeByte(byte) +
+                            " where a number belongs" + hint);
+    }
   }
   return true;
 }
 
-template <typename Describe>
-bool Loader::readElement(float& value, Describe describe) {
-  const ReadStatus status = reader_.readDecimal(value);
-  return status == ReadStatus::Read || failMissing(status, describe);
-}
-
-template <typename Describe>
-bool Loader::readElement(int& value, Describe describe) {
+// An integer that formatted input would read only in part is refused, so that no fraction is
+// left behind to be taken as the next number.
+bool Loader::readWholeNumber(Item item, int& value, bool mayEnd) {
   const ReadStatus status = reader_.readInteger(value);
-  return status == ReadStatus::Read || failMissing(status, describe);
+  if (status == ReadStatus::End && mayEnd) return true;
+  if (status != ReadStatus::Read) return failRead(item, status);
+  if (reader_.fractionFollows()) return fail(item, " at " + here() + " is not a whole number");
+  return true;
 }
 
-bool Loader::load() {
-  if (!readCount(t_.costCount, [] { return std::string("number of objective coefficients"); })) {
-    return false;
+// A count may be absent only because the file has ended; it then stays as it is.
+bool Loader::readCount(Item item, int& count) {
+  if (!readWholeNumber(item, count, /*mayEnd=*/true)) return false;
+  if (count < 0) {
+    return fail(item, " is " + std::to_string(count) + " at " + here() +
+                          ", but a count cannot be negative");
   }
+  return true;
+}
+
+bool Loader::readDecimal(Item item, float& value) {
+  const ReadStatus status = reader_.readDecimal(value);
+  return status == ReadStatus::Read || failRead(item, status);
+}
+
+bool Loader::readCosts() {
+  if (!readCount({.what = What::CostCount}, t_.costCount)) return false;
   // Arrays grow with what the file holds, never with what its counts claim.
   t_.nonZeroCostCount = t_.costCount;
-  for (int i = 0; i < t_.costCount; ++i) {
+  for (int j = 0; j < t_.costCount; ++j) {
     float value = 0.0f;
-    if (!readElement(value, [i] { return "objective coefficient " + std::to_string(i + 1); })) {
-      return false;
-    }
+    if (!readDecimal({.what = What::Cost, .column = j}, value)) return false;
     t_.cost.push_back(value);
     if (value == 0.0f) --t_.nonZeroCostCount;
   }
+  return true;
+}
 
-  if (!readCount(t_.columnCount, [] { return std::string("number of columns"); })) return false;
+bool Loader::readCounts() {
+  if (!readCount({.what = What::ColumnCount}, t_.columnCount)) return false;
   if (t_.columnCount > t_.costCount) {
-    return fail([] { return std::string("number of columns"); },
-                " is " + std::to_string(t_.columnCount) + " at " + lineText(reader_.numberLine()) +
-                    ", more than the " + std::to_string(t_.costCount) + " objective coefficients");
+    return fail({.what = What::ColumnCount},
+                " is " + std::to_string(t_.columnCount) + " at " + here() + ", more than the " +
+                    std::to_string(t_.costCount) + " objective coefficients");
   }
-  if (!readCount(t_.rowCount, [] { return std::string("number of rows"); })) return false;
+  return readCount({.what = What::RowCount}, t_.rowCount);
+}
 
+bool Loader::readRows() {
   for (int i = 0; i < t_.rowCount; ++i) {
     // A row holds at most as many entries as there were coefficients in the file.
     std::vector<float>& row = t_.matrix.emplace_back(static_cast<std::size_t>(t_.columnCount));
     for (int j = 0; j < t_.columnCount; ++j) {
-      if (!readElement(row[static_cast<std::size_t>(j)], [i, j] {
-            return "coefficient " + std::to_string(j + 1) + " of row " + std::to_string(i + 1);
-          })) {
+      if (!readDecimal({.what = What::Coefficient, .row = i, .column = j},
+                       row[static_cast<std::size_t>(j)])) {
         return false;
       }
     }
     float value = 0.0f;
-    if (!readElement(value, [i] { return "right-hand side of row " + std::to_string(i + 1); })) {
-      return false;
-    }
+    if (!readDecimal({.what = What::RightHandSide, .row = i}, value)) return false;
     t_.rhs.push_back(value);
   }
+  return true;
+}
 
+bool Loader::readBasis() {
   for (int i = 0; i < t_.rowCount; ++i) {
+    const Item item{.what = What::BasisEntry, .row = i};
     int entry = 0;
-    const auto describe = [i] { return "basis entry of row " + std::to_string(i + 1); };
-    if (!readElement(entry, describe)) return false;
+    if (!readWholeNumber(item, entry, /*mayEnd=*/false)) return false;
     if (entry < 1 || entry > t_.columnCount) {
-      return fail(describe, " is " + std::to_string(entry) + " at " +
-                                lineText(reader_.numberLine()) + ", outside 1.." +
-                                std::to_string(t_.columnCount));
+      return fail(item, " is " + std::to_string(entry) + " at " + here() + ", outside 1.." +
+                            std::to_string(t_.columnCount));
     }
     t_.basis.push_back(entry - 1);
   }
+  return true;
+}
 
+// Absent, a word or any other non-number: the full layout.
+bool Loader::readLayoutFlag() {
   int layout = 1;
-  if (reader_.readInteger(layout) == ReadStatus::OutOfRange) {
-    return failMissing(ReadStatus::OutOfRange, [] { return std::string("layout flag"); });
-  }
+  const ReadStatus status = reader_.readInteger(layout);
+  if (status == ReadStatus::OutOfRange) return failRead({.what = What::LayoutFlag}, status);
   t_.fullLayout = layout != 0;
   t_.delta.assign(static_cast<std::size_t>(t_.columnCount), 0.0f);
   return true;
 }
 
-LoadResult loadFrom(NumberReader& reader, Tableau& tableau) {
+// The one place that opens a problem file. Binary mode: the reader itself treats CR LF, a lone
+// CR and a byte 26 as text mode would, so every platform reads the same bytes.
+std::FILE* openProblemFile(const char* path) { return std::fopen(path, "rb"); }
+
+}  // namespace
+
+LoadResult loadProblem(NumberReader& reader, Tableau& tableau) {
   Tableau loaded;
   Loader loader(reader, loaded);
   const bool ok = loader.load();
-  if (reader.readFailed()) return {LoadStatus::CannotOpen, {}};
-  if (!ok) return {LoadStatus::Malformed, loader.error()};
+  if (reader.readFailed()) {
+    return {.status = LoadStatus::CannotOpen, .error = {}, .openErrno = reader.readErrno()};
+  }
+  if (!ok) return {.status = LoadStatus::Malformed, .error = loader.error()};
   tableau = std::move(loaded);
   return {};
 }
 
-}  // namespace
-
 LoadResult loadProblem(const char* path, Tableau& tableau) {
-  std::FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return {LoadStatus::CannotOpen, {}};
+  errno = 0;
+  std::FILE* file = openProblemFile(path);
+  if (file == nullptr) return {.status = LoadStatus::CannotOpen, .error = {}, .openErrno = errno};
   NumberReader reader(file);
-  LoadResult result = loadFrom(reader, tableau);
+  LoadResult result = loadProblem(reader, tableau);
   std::fclose(file);
   return result;
 }
 
 LoadResult loadProblemFromBytes(std::string_view bytes, Tableau& tableau) {
   NumberReader reader(bytes);
-  return loadFrom(reader, tableau);
+  return loadProblem(reader, tableau);
 }
 
 }  // namespace dsimplex

@@ -6,9 +6,12 @@
 
 namespace dsimplex {
 
+/// The value of pivotRow and pivotColumn when a pivot choice found no row or no column.
+inline constexpr int kNoPivot = -1;
+
 struct Tableau {
-  int pivotColumn = -1;  ///< column chosen by the latest pivot choice, -1 for none
-  int pivotRow = -1;     ///< row chosen by the latest pivot choice, -1 for none
+  int pivotColumn = kNoPivot;  ///< column chosen by the latest pivot choice
+  int pivotRow = kNoPivot;     ///< row chosen by the latest pivot choice
   bool fullLayout = true;
   int costCount = 0;
   int nonZeroCostCount = 0;  ///< coefficients that do not compare equal to 0, fixed at load

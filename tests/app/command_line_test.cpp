@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/child_process.h"
+#include "app/expected_output.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -37,64 +38,55 @@ TEST(CommandLine, FailuresPrintOneLineAndExitMinusOne) {
 }
 
 struct GoldenCase {
+  bool shipped;  ///< the problem is one of the shipped examples rather than a test file
   const char* problem;
   const char* expected;
   friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.problem; }
 };
 
-std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
-  const std::string name = info.param.problem;
-  return name.substr(0, name.find('.'));
-}
+class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
 
-void expectGoldenRun(const std::string& problem, const char* expected) {
-  const ChildRun run = runBinary({problem});
-  EXPECT_EQ(run.out, readFile(dataPath(expected)));
+TEST_P(GoldenRun, MatchesByteForByte) {
+  const GoldenCase& c = GetParam();
+  const ChildRun run = runBinary({c.shipped ? examplePath(c.problem) : dataPath(c.problem)});
+  EXPECT_EQ(run.out, readExpected(dataPath(c.expected)));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
 }
 
-class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(GoldenRun, MatchesByteForByte) {
-  expectGoldenRun(dataPath(GetParam().problem), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun,
-                         ::testing::Values(GoldenCase{"textbook.txt", "textbook.expected"},
-                                           GoldenCase{"textbook_compact.txt",
-                                                      "textbook_compact.expected"},
-                                           GoldenCase{"empty.txt", "empty.expected"},
-                                           GoldenCase{"empty_region.txt", "empty_region.expected"},
-                                           GoldenCase{"unbounded.txt", "unbounded.expected"},
-                                           GoldenCase{"pass_limit.txt", "pass_limit.expected"},
-                                           GoldenCase{"infinities.txt", "infinities.expected"}),
-                         caseName);
-
-// The worked examples of the user guide, run where they ship, as a reader runs them.
-class WorkedExample : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(WorkedExample, MatchesByteForByte) {
-  expectGoldenRun(std::string(DSIMPLEX_EXAMPLES) + "/" + GetParam().problem, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Guide, WorkedExample,
-                         ::testing::Values(GoldenCase{"maximise.txt", "maximise.expected"},
-                                           GoldenCase{"minimise.txt", "minimise.expected"},
-                                           GoldenCase{"mixed_rows.txt", "mixed_rows.expected"},
-                                           GoldenCase{"mixed_rows_compact.txt",
-                                                      "mixed_rows_compact.expected"}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Problems, GoldenRun,
+    ::testing::Values(GoldenCase{true, "textbook.txt", "textbook.expected"},
+                      GoldenCase{true, "textbook_compact.txt", "textbook_compact.expected"},
+                      GoldenCase{true, "empty_region.txt", "empty_region.expected"},
+                      GoldenCase{true, "unbounded.txt", "unbounded.expected"},
+                      // Dual pivots, then primal pivots to the optimum.
+                      GoldenCase{true, "dual_then_primal.txt", "dual_then_primal.expected"},
+                      // The worked examples of the user guide.
+                      GoldenCase{true, "maximise.txt", "maximise.expected"},
+                      GoldenCase{true, "minimise.txt", "minimise.expected"},
+                      GoldenCase{true, "mixed_rows.txt", "mixed_rows.expected"},
+                      GoldenCase{true, "mixed_rows_compact.txt", "mixed_rows_compact.expected"},
+                      // The primal pivot leaves a right-hand side of -0.00: a loop that went
+                      // back to the dual rule would pivot on it.
+                      GoldenCase{false, "primal_tie.txt", "primal_tie.expected"},
+                      GoldenCase{false, "empty.txt", "empty.expected"},
+                      GoldenCase{false, "pass_limit.txt", "pass_limit.expected"},
+                      GoldenCase{false, "infinities.txt", "infinities.expected"}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) {
+      const std::string name = info.param.problem;
+      return name.substr(0, name.find('.'));
+    });
 
 TEST(CommandLine, ExtraArgumentsChangeNothing) {
-  const ChildRun run = runBinary({dataPath("textbook.txt"), "--extra", "more"});
-  EXPECT_EQ(run.out, readFile(dataPath("textbook.expected")));
+  const ChildRun run = runBinary({examplePath("textbook.txt"), "--extra", "more"});
+  EXPECT_EQ(run.out, readExpected(dataPath("textbook.expected")));
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(CommandLine, UnwritableOutputIsAFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const ChildRun solved = runBinary({dataPath("textbook.txt")}, StandardOutput::DevFull);
+  const ChildRun solved = runBinary({examplePath("textbook.txt")}, StandardOutput::DevFull);
   EXPECT_EQ(solved.status, 255);
   EXPECT_EQ(solved.err, "dsimplex: cannot write to standard output\n");
   const ChildRun refused = runBinary({}, StandardOutput::DevFull);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/child_process.h"
+#include "app/expected_output.h"
 #include "report/texts.h"
 
 namespace dsimplex::testing_support {
@@ -44,7 +45,7 @@ class HostileFile : public ::testing::Test {
 TEST_F(HostileFile, HundredMegabytesOfBlanksAreAnEmptyProblem) {
   const ChildRun run = runBinary({write("", " \t\n", 35'000'000, "")});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, readFile(dataPath("empty.expected")));
+  EXPECT_EQ(run.out, readExpected(dataPath("empty.expected")));
 }
 
 TEST_F(HostileFile, MillionDigitCoefficientOverflowsToInfinity) {

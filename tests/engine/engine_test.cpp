@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,19 @@
 #include "engine/pivot_transform.h"
 
 namespace dsimplex {
+
+// Mismatched outcomes print their names rather than bare integers.
+void PrintTo(StepOutcome outcome, std::ostream* os) {
+  constexpr const char* kNames[] = {"PivotChosen", "PlanOptimal", "RegionUnbounded", "RegionEmpty",
+                                    "RhsNonNegative"};
+  const auto code = static_cast<std::size_t>(outcome);
+  if (code < std::size(kNames)) {
+    *os << kNames[code];
+  } else {
+    *os << "StepOutcome(" << code << ")";
+  }
+}
+
 namespace {
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
@@ -79,6 +94,15 @@ TEST(EvaluationRow, SumsAreStoredAsFloatsAfterEveryRow) {
   EXPECT_BITS(t.delta, {0.0f});
 }
 
+TEST(EvaluationRow, ProductsAreFormedInDouble) {
+  // Products rounded to float first would give -9.7350006, which prints -9.74 instead of -9.73.
+  Tableau t =
+      makeTableau({{1, 0, -5.32f}, {0, 1, -5.97f}}, {-5.32f, -5.97f}, {0, 1}, {-7.17f, 8.02f, 0});
+  computeEvaluationRow(t);
+  EXPECT_BITS(t.delta, {0, 0, -9.7349997f});
+  EXPECT_BITS({t.objectiveValue}, {-9.7349997f});
+}
+
 TEST(EvaluationRow, NoRowsGiveTheNegatedCost) {
   Tableau t = makeTableau({}, {}, {}, {2, 0, -1});
   t.columnCount = 3;
@@ -89,11 +113,21 @@ TEST(EvaluationRow, NoRowsGiveTheNegatedCost) {
 }
 
 TEST(PivotTransform, OldPivotRowIsUsedForElimination) {
-  // Eliminating with the divided pivot row, 1 - 1 * 0.33333334 would give 0.6666666.
-  Tableau t = workedExample();
-  applyPivot(t, 1, 1);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(t.matrix[0][0]), std::bit_cast<std::uint32_t>(0.6666667f));
-  EXPECT_NE(std::bit_cast<std::uint32_t>(t.matrix[0][0]), std::bit_cast<std::uint32_t>(0.6666666f));
+  // The pivot row comes first, so a row eliminated with the already divided pivot row would
+  // get 1 - 1 * 0.33333334 = 0.6666666 rather than 0.6666667.
+  Tableau t = makeTableau({{1, 3, 0, 1}, {1, 1, 1, 0}}, {6, 4}, {3, 2});
+  applyPivot(t, 0, 1);
+  EXPECT_BITS(t.matrix[0], {0.33333334f, 1, 0, 0.33333334f});
+  EXPECT_BITS(t.matrix[1], {0.6666667f, 0, 1, -0.33333334f});
+  EXPECT_BITS(t.rhs, {2, 2});
+}
+
+TEST(PivotTransform, ProductComesBeforeTheQuotient) {
+  // (7.3 * -6.19) / -2.92 and 7.3 * (-6.19 / -2.92) differ in the last place of the result.
+  Tableau t = makeTableau({{-2.92f, 1, 0, -6.19f}, {7.3f, 0, 1, 2.45f}}, {-6.19f, 2.45f}, {1, 2});
+  applyPivot(t, 0, 0);
+  EXPECT_BITS({t.matrix[1][3]}, {-13.0249996f});
+  EXPECT_BITS({t.rhs[1]}, {-13.0249996f});
 }
 
 TEST(PivotTransform, SignedZerosAreKept) {
@@ -158,7 +192,7 @@ Tableau ruleTableau(const RuleCase& c) {
 
 void checkRule(const RuleCase& c, StepOutcome (*rule)(Tableau&)) {
   Tableau t = ruleTableau(c);
-  EXPECT_EQ(static_cast<int>(rule(t)), static_cast<int>(c.outcome)) << c.name;
+  EXPECT_EQ(rule(t), c.outcome) << c.name;
   EXPECT_EQ(t.pivotRow, c.pivotRow) << c.name;
   EXPECT_EQ(t.pivotColumn, c.pivotColumn) << c.name;
 }

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-120}
+tests/fuzz/fuzzer_runtime.sh >/dev/null || { echo "fuzzing needs clang++ and its libFuzzer runtime"; exit 1; }
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 corpus=build/fuzz/corpus

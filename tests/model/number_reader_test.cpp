@@ -178,5 +178,17 @@ TEST(NumberReader, CountsLinesOfEveryEnding) {
   EXPECT_EQ(reader.offendingByte(), 'x');
 }
 
+TEST(NumberReader, CountsLinesPastTwoToTheThirtyFirst) {
+  // As if the text continued a file of two billion line breaks: no line number wraps.
+  NumberReader reader(std::string_view("1\r\n\r2\n\n\nx"), 2147483646);
+  int value = 0;
+  ASSERT_EQ(reader.readInteger(value), ReadStatus::Read);
+  EXPECT_EQ(reader.numberLine(), 2147483646);
+  ASSERT_EQ(reader.readInteger(value), ReadStatus::Read);
+  EXPECT_EQ(reader.numberLine(), 2147483648);
+  EXPECT_EQ(reader.readInteger(value), ReadStatus::NotANumber);
+  EXPECT_EQ(reader.numberLine(), 2147483651);
+}
+
 }  // namespace
 }  // namespace dsimplex

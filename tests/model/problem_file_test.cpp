@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "model/number_reader.h"
 
 namespace dsimplex {
 namespace {
@@ -45,14 +48,16 @@ TEST(ProblemFile, LoadsTheTextbookExampleInAnyLayoutOfLines) {
   expectTextbook(loadText("4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 1"));
   expectTextbook(
       loadText("4\r\n-2 -3 0 0\r\n4 2\r\n-1 -1 1 0 -2\r\n-1\t-2 0 1 -3\r\n3 4\r\n1\r\n"));
+  expectTextbook(loadText("\xef\xbb\xbf" + kTextbook));
 }
 
 TEST(ProblemFile, LayoutFlagChoosesCompactOnlyForZero) {
   const struct {
     const char* flag;
     bool fullLayout;
-  } cases[] = {{"", true},  {"0", false}, {"0x0", false}, {"00", false},
-               {"2", true}, {"-1", true}, {"full", true}, {"0 9 junk", false}};
+  } cases[] = {{"", true},     {"0", false},  {"0x0", false}, {"00", false},
+               {"2", true},    {"-1", true},  {"full", true}, {"0 9 junk", false},
+               {"0.0", false}, {"1.5", true}, {"0,5", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(loadText(kTextbook + c.flag).fullLayout, c.fullLayout) << "flag \"" << c.flag << '"';
   }
@@ -75,14 +80,15 @@ TEST(ProblemFile, IntegersReadAsFormattedInputEverywhere) {
 
 TEST(ProblemFile, ZeroCostsAsStoredAreNotCounted) {
   const Tableau t = loadText("7  0 -0 0.0 0e5 1e-50 0.001 -2");
-  EXPECT_EQ(t.costCount, 7);
+  ASSERT_EQ(t.costCount, 7);
   EXPECT_EQ(t.nonZeroCostCount, 2);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(t.cost[1]), 0x80000000u);
 }
 
 TEST(ProblemFile, EmptyInputsAreAnEmptyProblem) {
-  for (const std::string& text : {std::string(), std::string(" \n\t\r\n"),
-                                  std::string("\x1a 4 1 2"), std::string("word 4 -2")}) {
+  for (const std::string& text :
+       {std::string(), std::string(" \n\t\r\n"), std::string("\x1a 4 1 2"),
+        std::string("\xef\xbb\xbf"), std::string("\xef\xbb\xbf\x1a x")}) {
     const Tableau t = loadText(text);
     EXPECT_EQ(t.costCount, 0);
     EXPECT_EQ(t.columnCount, 0);
@@ -94,6 +100,18 @@ TEST(ProblemFile, EmptyInputsAreAnEmptyProblem) {
   }
 }
 
+TEST(ProblemFile, CountsMayBeMissingWhereTheFileEnds) {
+  const Tableau costsOnly = loadText("2 1 0\n");
+  EXPECT_EQ(costsOnly.costCount, 2);
+  EXPECT_EQ(costsOnly.nonZeroCostCount, 1);
+  EXPECT_EQ(costsOnly.columnCount, 0);
+  EXPECT_EQ(costsOnly.rowCount, 0);
+  const Tableau noRowCount = loadText("2 1 0 2");
+  EXPECT_EQ(noRowCount.columnCount, 2);
+  EXPECT_EQ(noRowCount.rowCount, 0);
+  EXPECT_EQ(noRowCount.delta.size(), 2u);
+}
+
 TEST(ProblemFile, Ctrl_Z_EndsTheInput) {
   const Tableau t = loadText("4 -2 -3 0 0 \x1a 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 0");
   EXPECT_EQ(t.costCount, 4);
@@ -102,11 +120,13 @@ TEST(ProblemFile, Ctrl_Z_EndsTheInput) {
   EXPECT_TRUE(t.fullLayout);
 }
 
+struct RefusalCase {
+  std::string text;
+  std::string error;
+};
+
 TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
-  const struct {
-    std::string text;
-    std::string error;
-  } cases[] = {
+  const RefusalCase cases[] = {
       {"-1", "number of objective coefficients is -1 at line 1, but a count cannot be negative"},
       {"2 1 1\n-2 1", "number of columns is -2 at line 2, but a count cannot be negative"},
       {"2 1 1\n2 -1", "number of rows is -1 at line 2, but a count cannot be negative"},
@@ -122,6 +142,8 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
       {"2 1 1 2 1\n1 1 1\n0", "basis entry of row 1 is 0 at line 3, outside 1..2"},
       {"0 0 1 5 1", "basis entry of row 1 is 1 at line 1, outside 1..0"},
       {"2 1 1 2 1 1 1 1 -1", "basis entry of row 1 is -1 at line 1, outside 1..2"},
+      // Fewer columns than costs: the basis names a column, not a cost.
+      {"3\n1 1 1\n2 1\n1 1 1\n3\n", "basis entry of row 1 is 3 at line 5, outside 1..2"},
       {"2 1 1 2 1 1 1 1 9999999999",
        "basis entry of row 1 at line 1 is outside the 32-bit integer range"},
       {"4294967300",
@@ -130,6 +152,57 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
       {"2000000000 1", "objective coefficient 2 is missing: the file ends at line 1"},
       {"1 1 1 2000000000 1 1 1", "right-hand side of row 2 is missing: the file ends at line 1"},
       {"1 1 0 2000000000", "right-hand side of row 1 is missing: the file ends at line 1"},
+
+      // A count may be missing only where the file ends, never where something else stands.
+      {"word 4 -2",
+       "number of objective coefficients is missing: line 1 holds \"w\" where a number belongs"},
+      {"\xd0\x97\xd0\xb0\xd0\xb4\xd0\xb0\xd1\x87\xd0\xb0 1\n4 -2 -3 0 0",
+       "number of objective coefficients is missing: line 1 holds byte 0xD0 where a number "
+       "belongs"},
+      {"\xef\xbb\xbf# costs\n4 -2 -3 0 0",
+       "number of objective coefficients is missing: line 1 holds \"#\" where a number belongs"},
+      {"k=5",
+       "number of objective coefficients is missing: line 1 holds \"k\" where a number belongs"},
+      {"2 1 1\ncolumns 2",
+       "number of columns is missing: line 2 holds \"c\" where a number belongs"},
+      {"2 1 1\n2\n\n(1)", "number of rows is missing: line 4 holds \"(\" where a number belongs"},
+
+      // A whole number written as a decimal leaves no fraction to be read as the next number.
+      {"4.0 -2 -3 0 0", "number of objective coefficients at line 1 is not a whole number"},
+      {"2 1 1\n2.0 1", "number of columns at line 2 is not a whole number"},
+      {"2 1 1\n2 1.", "number of rows at line 2 is not a whole number"},
+      {"2 1 1\n2 0x1.8", "number of rows at line 2 is not a whole number"},
+      {"2 1 1 2 1\n1 1 1\n1.5", "basis entry of row 1 at line 3 is not a whole number"},
+      {"2 1 1 2 2 1 1 1 1 1 1\n1 2.0 1", "basis entry of row 2 at line 2 is not a whole number"},
+
+      // The byte-order mark is skipped only once, and only at the very start.
+      {"4 \xef\xbb\xbf-2",
+       "objective coefficient 1 is missing: line 1 holds byte 0xEF where a number belongs"},
+      {"\xef\xbb\xbf\xef\xbb\xbf" + kTextbook,
+       "number of objective coefficients is missing: line 1 holds byte 0xEF where a number "
+       "belongs"},
+      {"\xef\xbb" + kTextbook,
+       "number of objective coefficients is missing: line 1 holds byte 0xEF where a number "
+       "belongs"},
+      {"\xbb\xbf" + kTextbook,
+       "number of objective coefficients is missing: line 1 holds byte 0xBB where a number "
+       "belongs"},
+
+      // Printable bytes stand as themselves, the others and the quote as their code.
+      {"2 1,5 2",
+       "objective coefficient 2 is missing: line 1 holds \",\" where a number belongs; "
+       "the decimal separator is \".\""},
+      {"2 1 1 2 1\n1,0 1",
+       "coefficient 2 of row 1 is missing: line 2 holds \",\" where a number belongs; the decimal "
+       "separator is \".\""},
+      {"1 ~", "objective coefficient 1 is missing: line 1 holds \"~\" where a number belongs"},
+      {"1 !", "objective coefficient 1 is missing: line 1 holds \"!\" where a number belongs"},
+      {"1 \x7f",
+       "objective coefficient 1 is missing: line 1 holds byte 0x7F where a number belongs"},
+      {"1 \"1\"",
+       "objective coefficient 1 is missing: line 1 holds byte 0x22 where a number belongs"},
+      {std::string("1 \0", 3),
+       "objective coefficient 1 is missing: line 1 holds byte 0x00 where a number belongs"},
   };
   for (const auto& c : cases) {
     Tableau t;
@@ -138,6 +211,16 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
     EXPECT_EQ(result.error, c.error) << c.text;
     EXPECT_EQ(t.costCount, 0) << "a refused problem leaves the tableau as it was";
   }
+}
+
+TEST(ProblemFile, LinesPastTwoToTheThirtyFirstAreCountedInTheMessage) {
+  // Text that starts just before line 2^31, as if a file of 2^31 line breaks came first.
+  NumberReader reader(std::string_view("2 1\n1\n\nx"), 2147483647);
+  Tableau t;
+  const LoadResult result = loadProblem(reader, t);
+  EXPECT_EQ(result.status, LoadStatus::Malformed);
+  EXPECT_EQ(result.error,
+            "number of columns is missing: line 2147483650 holds \"x\" where a number belongs");
 }
 
 class ProblemFileOnDisk : public testing::Test {
@@ -166,14 +249,58 @@ TEST_F(ProblemFileOnDisk, NumbersStraddlingReadBlocksLoadTheSame) {
   }
 }
 
-TEST_F(ProblemFileOnDisk, UnreadablePathsCannotBeOpened) {
+TEST_F(ProblemFileOnDisk, SignAsTheLastByteOfAReadBlock) {
+  // The sign is the last byte of the first 64 KiB block; the digit after it comes with the next,
+  // which is long enough to overwrite the whole buffer.
+  constexpr std::size_t kBlockEnd = 65535;
+  const struct {
+    std::string before;
+    std::string from;
+    std::string error;  // empty: loads the textbook example
+  } cases[] = {
+      {"", "+4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4", ""},
+      {"4", "-2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4", ""},
+      {"4 -2 -3 0 0 4 2 -1 -1 1 0 -2", "-1 -2 0 1 -3 3 4", ""},
+      {"4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3", "+3 4", ""},
+      {"2 1 1 2", "-1", "number of rows is -1 at line 1, but a count cannot be negative"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.before + std::string(kBlockEnd - c.before.size(), ' ') + c.from +
+                             std::string(kBlockEnd + 1, '\n');
+    ASSERT_TRUE(text[kBlockEnd] == '+' || text[kBlockEnd] == '-');
+    Tableau t;
+    const LoadResult result = loadProblem(write("p.txt", text).c_str(), t);
+    EXPECT_EQ(result.error, c.error) << c.before << " | " << c.from;
+    if (c.error.empty()) expectTextbook(t);
+  }
+}
+
+TEST_F(ProblemFileOnDisk, ByteOrderMarkIsSkipped) {
   Tableau t;
-  EXPECT_EQ(loadProblem((dir_ / "absent.txt").c_str(), t).status, LoadStatus::CannotOpen);
-  EXPECT_EQ(loadProblem("", t).status, LoadStatus::CannotOpen);
-  EXPECT_EQ(loadProblem(dir_.c_str(), t).status, LoadStatus::CannotOpen) << "a directory";
-  EXPECT_EQ(t.costCount, 0);
-  EXPECT_EQ(t.pivotRow, -1);
-  EXPECT_TRUE(t.fullLayout);
+  const std::string path = write("p.txt", "\xef\xbb\xbf" + kTextbook + "0\n");
+  ASSERT_EQ(loadProblem(path.c_str(), t).status, LoadStatus::Loaded);
+  expectTextbook(t);
+  EXPECT_FALSE(t.fullLayout);
+}
+
+TEST_F(ProblemFileOnDisk, UnreadablePathsCannotBeOpened) {
+  const struct {
+    std::string path;
+    int openErrno;
+  } cases[] = {
+      {(dir_ / "absent.txt").string(), ENOENT},
+      {"", ENOENT},
+      {dir_.string(), EISDIR},
+  };
+  for (const auto& c : cases) {
+    Tableau t;
+    const LoadResult result = loadProblem(c.path.c_str(), t);
+    EXPECT_EQ(result.status, LoadStatus::CannotOpen) << '"' << c.path << '"';
+    EXPECT_EQ(result.openErrno, c.openErrno) << '"' << c.path << '"';
+    EXPECT_EQ(t.costCount, 0);
+    EXPECT_EQ(t.pivotRow, -1);
+    EXPECT_TRUE(t.fullLayout);
+  }
 }
 
 }  // namespace

@@ -89,6 +89,28 @@ TEST(IterationReport, CompactTableShowsColumnsOutsideTheBasis) {
                               "Z=2.67\n\n\n"));
 }
 
+TEST(IterationReport, CompactTableWithMoreCostsThanColumns) {
+  // Every column basic: the header still names x4, which has a cost but no column, and the
+  // rules keep 8 * 2 + 13 characters, as wide as no line between them.
+  Tableau t =
+      tableau({1, 0, 0, 2}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {4, 5, 6}, {0, 1, 2}, {0, 0, 0});
+  t.fullLayout = false;
+  t.objectiveValue = 4.0f;
+  EXPECT_EQ(report(t), cp1251("[0]\n"
+                              "=============================\n"
+                              "БvС>|  x4   |  Bi   |\n"
+                              "=============================\n"
+                              " x1 |  4.00 |\n"
+                              " x2 |  5.00 |\n"
+                              " x3 |  6.00 |\n"
+                              "=============================\n"
+                              " Z  |  4.00 |\n"
+                              "-----------------------------\n"
+                              "\n"
+                              "X=(4.00, 5.00, 6.00) \n"
+                              "Z=4.00\n\n\n"));
+}
+
 TEST(IterationReport, CompactTableOfAnEmptyProblem) {
   Tableau t;
   t.fullLayout = false;

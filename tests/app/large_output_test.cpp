@@ -1,0 +1,132 @@
+// A run of the real binary whose rows hold more cells than one output block and whose report
+// is larger than the output buffer: every byte checked, then the same run into a full device.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/child_process.h"
+#include "report/texts.h"
+
+namespace dsimplex::testing_support {
+namespace {
+
+constexpr int kColumns = 1100;
+constexpr int kRows = 120;
+constexpr int kMarked = 1049;  // 0-based: in the second block of 1024 cells
+// The cells of all columns, and the table: the label, Ci and Bi cells before them.
+constexpr std::size_t kCellsWidth = std::size_t{8} * kColumns;
+constexpr std::size_t kTableWidth = kCellsWidth + 21;
+
+// 1100 columns of zero cost, 120 rows. Row 0 is x1 = -1 with -1 in column 1050 too; row i
+// is x(i+1) = i + 1. The dual rule pivots on row 1, column 1050; after that pivot every delta
+// is 0 and the plan is optimal.
+std::string problemText() {
+  std::string text = std::to_string(kColumns) + "\n";
+  for (int j = 0; j < kColumns; ++j) text += "0 ";
+  text += "\n" + std::to_string(kColumns) + " " + std::to_string(kRows) + "\n";
+  for (int i = 0; i < kRows; ++i) {
+    for (int j = 0; j < kColumns; ++j) {
+      const bool unit = j == i;
+      const bool marked = i == 0 && j == kMarked;
+      text += marked ? "-1 " : unit ? "1 " : "0 ";
+    }
+    text += i == 0 ? "-1\n" : std::to_string(i + 1) + "\n";
+  }
+  for (int i = 0; i < kRows; ++i) text += std::to_string(i + 1) + " ";
+  return text + "\n";
+}
+
+// The report text of the few values this problem shows; zeros of either sign print unsigned.
+std::string number(double value, int width) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%*.2f", width, value == 0.0 ? 0.0 : value);
+  return text;
+}
+
+struct State {
+  int basis0;      ///< 0-based basic column of row 0
+  double entry0;   ///< row 0, column 0
+  double marked0;  ///< row 0, column kMarked
+  double rhs0;
+  bool showPivot;
+};
+
+std::string report(int counter, const State& s) {
+  const std::string rule(kTableWidth, '=');
+  std::string text = "[" + std::to_string(counter) + "]\n" + rule + "\n";
+  text += std::string(texts::kCostLineHead);
+  for (int j = 0; j < kColumns; ++j) text += "  0.00 |";
+  text += std::string(texts::kLabelLineHead) + std::string(kCellsWidth, '-') + "\n";
+  text += std::string(texts::kNameLineHead);
+  for (int j = 0; j < kColumns; ++j) text += "  x" + std::to_string(j + 1) + "   |";
+  text += "\n" + rule + "\n";
+  for (int i = 0; i < kRows; ++i) {
+    const int basic = i == 0 ? s.basis0 : i;
+    text +=
+        " x" + std::to_string(basic + 1) + " |  0.00 |" + number(i == 0 ? s.rhs0 : i + 1, 6) + " |";
+    for (int j = 0; j < kColumns; ++j) {
+      double value = j == i ? 1.0 : 0.0;
+      if (i == 0 && j == 0) value = s.entry0;
+      if (i == 0 && j == kMarked) value = s.marked0;
+      text += number(value, 6) + (s.showPivot && i == 0 && j == kMarked ? "*|" : " |");
+    }
+    text += "\n";
+  }
+  text += rule + "\n" + std::string(texts::kObjectiveLineHead) + "  0.00 |";
+  for (int j = 0; j < kColumns; ++j) text += "  0.00 |";
+  text += "\n" + std::string(kTableWidth, '-') + "\n";
+  if (s.showPivot) {
+    text += std::string(texts::kPivotColumnLabel) + std::to_string(kMarked + 1) + "\n" +
+            std::string(texts::kPivotRowLabel) + " 1\n";
+  }
+  text += "\nX=(";
+  for (int j = 0; j < kColumns; ++j) {
+    double value = 0.0;
+    if (j == s.basis0) value = s.rhs0;
+    if (j > 0 && j < kRows) value = j + 1;
+    text += number(value, 0) + (j == kColumns - 1 ? ") " : ", ");
+  }
+  return text + "\nZ=0.00\n\n\n";
+}
+
+class LargeOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(path_, std::ios::binary) << problemText();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  const std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                     ("dsimplex-large-output-" + std::to_string(getpid()));
+  const std::string path_ = (dir_ / "problem.txt").string();
+};
+
+TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
+  const ChildRun run = runBinary({path_});
+  const std::string expected = std::string(texts::kBanner) + report(0, {0, 1, -1, -1, true}) +
+                               report(1, {kMarked, -1, 1, 1, false}) + "\n" +
+                               std::string(texts::kPlanOptimal) + ".\n";
+  ASSERT_GT(expected.size(), std::size_t{2} << 20);
+  EXPECT_TRUE(run.out == expected)
+      << "lengths " << run.out.size() << " and " << expected.size() << ", first difference at "
+      << std::mismatch(run.out.begin(), run.out.end(), expected.begin(), expected.end()).first -
+             run.out.begin();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(LargeOutput, FullDeviceFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const ChildRun run = runBinary({path_}, StandardOutput::DevFull);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "dsimplex: cannot write to standard output\n");
+}
+
+}  // namespace
+}  // namespace dsimplex::testing_support
