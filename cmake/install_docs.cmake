@@ -1,5 +1,5 @@
 # Install step of the manual page and the changelog, run by cmake --install and by cpack: the
-# page is configured for the prefix it is installed into; both are compressed as Debian wants
+# page is written for the prefix it is installed into; both are compressed as Debian wants
 # (gzip -9n: best compression, no name or time stamp, so the bytes are reproducible).
 foreach(dir DOCDIR MANDIR)
   if(IS_ABSOLUTE "${DSIMPLEX_${dir}}")
@@ -10,7 +10,9 @@ foreach(dir DOCDIR MANDIR)
 endforeach()
 
 file(MAKE_DIRECTORY "${DSIMPLEX_STAGING_DIR}")
-configure_file("${DSIMPLEX_SOURCE_DIR}/dsimplex.1.in" "${DSIMPLEX_STAGING_DIR}/dsimplex.1" @ONLY)
+include("${DSIMPLEX_SOURCE_DIR}/cmake/manual_page.cmake")
+dsimplex_write_manual_page("${DSIMPLEX_SOURCE_DIR}/dsimplex.1" "${DSIMPLEX_STAGING_DIR}/dsimplex.1"
+                           "${CMAKE_INSTALL_FULL_DOCDIR}")
 configure_file("${DSIMPLEX_SOURCE_DIR}/packaging/changelog" "${DSIMPLEX_STAGING_DIR}/changelog"
                COPYONLY)
 foreach(name dsimplex.1 changelog)

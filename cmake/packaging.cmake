@@ -5,16 +5,23 @@ install(TARGETS dsimplex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples FILES_MATCHING PATTERN "*.txt")
 
 # The manual page names the installed examples. This build's copy, for reading with man -l,
-# names them under this build's prefix; the installed copy is configured again at install time,
+# names them under this build's prefix; the installed copy is written again at install time,
 # so that it names them under the prefix it is really installed into (cmake --install --prefix,
 # or /usr in the .deb).
-configure_file(dsimplex.1.in dsimplex.1 @ONLY)
+include(cmake/manual_page.cmake)
+dsimplex_write_manual_page(${PROJECT_SOURCE_DIR}/dsimplex.1 ${PROJECT_BINARY_DIR}/dsimplex.1
+                           ${CMAKE_INSTALL_FULL_DOCDIR})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS dsimplex.1)
 
 if(UNIX)
-  # The changelog's latest entry is this version's.
+  # The changelog's latest entry and the manual page's title line are this version's.
   file(STRINGS packaging/changelog latest LIMIT_COUNT 1)
   if(NOT latest MATCHES "^dsimplex \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "packaging/changelog does not begin with an entry for ${PROJECT_VERSION}")
+  endif()
+  file(STRINGS dsimplex.1 title REGEX "^\\.TH ")
+  if(NOT title MATCHES "\"dsimplex ${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "the .TH line of dsimplex.1 does not name dsimplex ${PROJECT_VERSION}")
   endif()
   install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(CODE "
@@ -22,7 +29,6 @@ if(UNIX)
     set(DSIMPLEX_STAGING_DIR \"${PROJECT_BINARY_DIR}/install-docs\")
     set(DSIMPLEX_DOCDIR \"${CMAKE_INSTALL_DOCDIR}\")
     set(DSIMPLEX_MANDIR \"${CMAKE_INSTALL_MANDIR}\")
-    set(PROJECT_VERSION \"${PROJECT_VERSION}\")
   ")
   install(SCRIPT cmake/install_docs.cmake)
 

@@ -15,7 +15,7 @@ foreach(installed bin/dsimplex share/man/man1/dsimplex.1.gz share/doc/dsimplex/e
   endif()
 endforeach()
 execute_process(COMMAND gzip -dc "${PREFIX}/share/man/man1/dsimplex.1.gz" OUTPUT_VARIABLE page)
-string(FIND "${page}" "${PREFIX}/share/doc/dsimplex/examples/" at)
+string(FIND "${page}" "\n.ds docdir ${PREFIX}/share/doc/dsimplex\n" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the installed manual page does not name the examples under ${PREFIX}")
 endif()
