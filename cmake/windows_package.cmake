@@ -2,10 +2,7 @@
 # text, since Windows has no man. Everything sits at the top of the ZIP's one folder.
 install(TARGETS dsimplex RUNTIME DESTINATION .)
 install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt")
-install(FILES README.md DESTINATION .)
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  install(FILES LICENSE DESTINATION .)
-endif()
+install(FILES README.md LICENSE DESTINATION .)
 
 find_program(DSIMPLEX_GROFF groff REQUIRED)
 set(manual ${PROJECT_BINARY_DIR}/dsimplex-manual.txt)

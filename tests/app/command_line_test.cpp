@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{true, "unbounded.txt", "unbounded.expected"},
                       // Dual pivots, then primal pivots to the optimum.
                       GoldenCase{true, "dual_then_primal.txt", "dual_then_primal.expected"},
+                      // The worked examples of the user guide.
+                      GoldenCase{true, "maximise.txt", "maximise.expected"},
+                      GoldenCase{true, "minimise.txt", "minimise.expected"},
+                      GoldenCase{true, "mixed_rows.txt", "mixed_rows.expected"},
+                      GoldenCase{true, "mixed_rows_compact.txt", "mixed_rows_compact.expected"},
                       // The primal pivot leaves a right-hand side of -0.00: a loop that went
                       // back to the dual rule would pivot on it.
                       GoldenCase{false, "primal_tie.txt", "primal_tie.expected"},

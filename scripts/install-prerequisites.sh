@@ -1,0 +1,40 @@
+#!/bin/sh
+# Installs, on Debian or Ubuntu, what building dsimplex needs and is not there yet: cmake, g++
+# and ninja; with --tests also GoogleTest; and any further Debian packages named on the command
+# line. Installs as root, or through sudo when run by another user; does nothing when all is there.
+#
+#   scripts/install-prerequisites.sh [--tests] [PACKAGE...]
+set -eu
+
+need=""
+command -v cmake >/dev/null 2>&1 || need="$need cmake"
+command -v g++ >/dev/null 2>&1 || need="$need g++"
+command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+fi
+for package in "$@"; do
+  dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+    need="$need $package"
+done
+[ -z "$need" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+  as_root="sudo"
+else
+  echo "install-prerequisites: missing:$need; run this as root, or install sudo" >&2
+  exit 1
+fi
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-prerequisites: missing:$need; install them with this system's package manager" >&2
+  exit 1
+fi
+echo "install-prerequisites: installing$need" >&2
+# The package names are words; $need is split on purpose.
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $need
