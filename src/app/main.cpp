@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
   dsimplex::Output out(stdout);
-  const int status = dsimplex::runCommandLine(argc, argv, out);
+  dsimplex::Diagnostics diagnostics(dsimplex::Diagnostics::Sink::StandardError, &out);
+  const int status = dsimplex::runCommandLine(argc, argv, out, diagnostics);
   if (!out.flush()) {
     // Standard output is the broken channel, so this is the one text for standard error.
     dsimplex::console::writeText(dsimplex::console::Channel::Err, dsimplex::texts::kOutputFailed);

@@ -1,5 +1,6 @@
 #include "model/problem_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -160,9 +161,10 @@ LoadResult loadFrom(NumberReader& reader, Tableau& tableau) {
 
 LoadResult loadProblem(const char* path, Tableau& tableau) {
   std::FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return {LoadStatus::CannotOpen, {}};
+  if (file == nullptr) return {LoadStatus::CannotOpen, {}, errno};
   NumberReader reader(file);
   LoadResult result = loadFrom(reader, tableau);
+  if (result.status == LoadStatus::CannotOpen) result.openErrno = errno;  // the failed read's
   std::fclose(file);
   return result;
 }

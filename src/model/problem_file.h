@@ -14,6 +14,7 @@ enum class LoadStatus { Loaded, CannotOpen, Malformed };
 struct LoadResult {
   LoadStatus status = LoadStatus::Loaded;
   std::string error;  ///< for Malformed: what is wrong and on which line
+  int openErrno = 0;  ///< for CannotOpen: the system's reason, 0 when unknown
 };
 
 /// Reads the file at `path`. Leaves `tableau` unchanged unless the problem was loaded.
