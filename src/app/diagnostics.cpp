@@ -32,7 +32,8 @@ DiagnosticLine& DiagnosticLine::asPrinted(double value) {
 DiagnosticLine& DiagnosticLine::exact(float value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return text(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+  return text(
+      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
 void Diagnostics::warning(const DiagnosticLine& line) { emit(texts::kWarningPrefix, line); }
@@ -134,9 +135,9 @@ void warnResidual(const LoadedProblem& problem, const Tableau& t, Diagnostics& d
 
 }  // namespace
 
-void checkStart(const Tableau& t, Diagnostics& diagnostics) {
+bool checkStart(const Tableau& t, Diagnostics& diagnostics) {
   const std::optional<BasisFault> fault = firstBasisFault(t);
-  if (!fault) return;
+  if (!fault) return true;
   DiagnosticLine line;
   line.text(texts::kBasisHead).integer(fault->row + 1);
   line.text(texts::kBasisColumn).integer(fault->column + 1);
@@ -147,13 +148,15 @@ void checkStart(const Tableau& t, Diagnostics& diagnostics) {
     line.text(texts::kBasisInRow).integer(fault->faultRow + 1).text(texts::kBasisUnitColumn);
   }
   diagnostics.warning(line.text(texts::kBasisTail));
+  return false;
 }
 
 void checkResult(const LoadedProblem& problem, const Tableau& t, StepOutcome outcome,
-                 long long passes, Diagnostics& diagnostics) {
+                 long long passes, bool unitStart, Diagnostics& diagnostics) {
   warnRatioLimit(t, outcome, diagnostics);
   warnResidue(t, outcome, diagnostics);
-  warnResidual(problem, t, diagnostics);
+  // From any other start the reports were never solutions, and the basis warning said so.
+  if (unitStart) warnResidual(problem, t, diagnostics);
   if (outcome == StepOutcome::PivotChosen) {
     DiagnosticLine line;
     line.text(texts::kPassLimitHead).integer(passes).text(texts::kPassLimitTail);

@@ -63,12 +63,13 @@ class Diagnostics {
   std::string* capture_ = nullptr;
 };
 
-/// Before the first pass: warns when the starting basis is not a unit basis.
-void checkStart(const Tableau& tableau, Diagnostics& diagnostics);
-/// After the last pass: warns when the verdict rests on the ratio limit or on a residue, or the
-/// last X does not solve the problem as loaded; notes a pass limit that ran out (`outcome`
-/// PivotChosen) after `passes` passes.
+/// Before the first pass: warns when the starting basis is not a unit basis; returns whether
+/// it is one.
+bool checkStart(const Tableau& tableau, Diagnostics& diagnostics);
+/// After the last pass: warns when the verdict rests on the ratio limit or on a residue, or,
+/// after a unit start, when the last X does not solve the problem as loaded; notes a pass limit
+/// that ran out (`outcome` PivotChosen) after `passes` passes.
 void checkResult(const LoadedProblem& problem, const Tableau& tableau, StepOutcome outcome,
-                 long long passes, Diagnostics& diagnostics);
+                 long long passes, bool unitStart, Diagnostics& diagnostics);
 
 }  // namespace dsimplex

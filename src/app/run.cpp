@@ -52,9 +52,9 @@ int solveLoaded(const LoadResult& result, std::string_view path, Tableau& tablea
   out.write(texts::kBanner);
   // The residual check needs the problem as it was before the pivots changed it.
   const LoadedProblem loaded = keepLoadedProblem(tableau);
-  checkStart(tableau, diagnostics);
+  const bool unitStart = checkStart(tableau, diagnostics);
   const SolverEnd end = runSolver(tableau, out);
-  checkResult(loaded, tableau, end.outcome, end.passes, diagnostics);
+  checkResult(loaded, tableau, end.outcome, end.passes, unitStart, diagnostics);
   releaseTableau(tableau);
   return kExitSuccess;
 }

@@ -20,7 +20,9 @@ constexpr double kScaleMiss = 1e-5;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-bool printsAsNonZero(float value) { return std::fabs(static_cast<double>(value)) >= kPrintsAsNonZero; }
+bool printsAsNonZero(float value) {
+  return std::fabs(static_cast<double>(value)) >= kPrintsAsNonZero;
+}
 
 bool printsAsNegativeZero(float value) {
   return value < 0.0f && static_cast<double>(value) > -kPrintsAsNonZero;

@@ -13,9 +13,9 @@ namespace dsimplex {
 
 /// An entry of the final pivot column (rows) or pivot row (columns) that the ratio test saw.
 struct Candidate {
-  int index = 0;        ///< row for an unbounded region, column for an empty one
-  float entry = 0.0f;   ///< matrix entry in the pivot column or row
-  double ratio = 0.0;   ///< the quotient as the rule formed it
+  int index = 0;       ///< row for an unbounded region, column for an empty one
+  float entry = 0.0f;  ///< matrix entry in the pivot column or row
+  double ratio = 0.0;  ///< the quotient as the rule formed it
 };
 
 /// For RegionUnbounded or RegionEmpty: the candidates that only the ratio limit kept out and
@@ -50,12 +50,11 @@ LoadedProblem keepLoadedProblem(const Tableau& tableau);
 /// A row of the loaded problem that the last basic solution X misses by more than
 /// single-precision rounding explains, or the objective value Z missing c times X (row -1).
 struct ResidualMiss {
-  int row = 0;           ///< 0-based row, -1 for the objective
-  double sum = 0.0;      ///< the row times X, or c times X for the objective
-  double expected = 0.0; ///< the right-hand side, or Z as the last report shows it
-  int otherRows = 0;     ///< further rows that miss as well
+  int row = 0;            ///< 0-based row, -1 for the objective
+  double sum = 0.0;       ///< the row times X, or c times X for the objective
+  double expected = 0.0;  ///< the right-hand side, or Z as the last report shows it
+  int otherRows = 0;      ///< further rows that miss as well
 };
-std::optional<ResidualMiss> firstResidualMiss(const LoadedProblem& problem,
-                                              const Tableau& tableau);
+std::optional<ResidualMiss> firstResidualMiss(const LoadedProblem& problem, const Tableau& tableau);
 
 }  // namespace dsimplex

@@ -1,6 +1,7 @@
 #include "app/child_process.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,9 +27,19 @@ ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target) 
   int outPipe[2];
   int errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
+  if (target == StandardOutput::Terminal) {
+    // The child's end of the terminal is its only one: reading ours ends when the child exits.
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) return {};
+    close(outPipe[0]);
+    close(outPipe[1]);
+    outPipe[0] = terminal;
+    outPipe[1] = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    if (outPipe[1] < 0) return {};
+  }
   const pid_t child = fork();
   if (child == 0) {
-    if (target == StandardOutput::Pipe) dup2(outPipe[1], STDOUT_FILENO);
+    if (target != StandardOutput::DevFull) dup2(outPipe[1], STDOUT_FILENO);
     if (target == StandardOutput::DevFull) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
     dup2(errPipe[1], STDERR_FILENO);
     close(outPipe[0]);
@@ -44,7 +55,8 @@ ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target) 
   close(outPipe[1]);
   close(errPipe[1]);
   ChildRun run;
-  // Standard error holds one short line at most, so reading the two in turn cannot block.
+  // Standard error holds a few short lines at most, far below what a pipe buffers, so reading
+  // the two in turn cannot block.
   run.out = readAll(outPipe[0]);
   run.err = readAll(errPipe[0]);
   close(outPipe[0]);

@@ -13,7 +13,9 @@ struct ChildRun {
   int status = -2;  ///< the exit status as the shell sees it, -1 when killed by a signal
 };
 
-enum class StandardOutput { Pipe, DevFull };
+/// Where the child's standard output goes; Terminal is a pseudo-terminal, whose line ends read
+/// back as "\r\n".
+enum class StandardOutput { Pipe, DevFull, Terminal };
 
 /// Runs dsimplex with exactly these arguments (none, an empty one, ... as given).
 ChildRun runBinary(const std::vector<std::string>& args,
