@@ -1,4 +1,5 @@
-// Golden runs of the real binary: exact standard output bytes and exit status.
+// Golden runs of the real binary: exact standard output bytes, exit status and standard error,
+// one case for each warning with the standard output of its run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,7 @@ TEST(CommandLine, FailuresPrintOneLineAndExitMinusOne) {
 struct GoldenCase {
   const char* problem;
   const char* expected;
+  const char* warning = "";  ///< the one line on standard error, after "dsimplex: "; none if ""
   friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.problem; }
 };
 
@@ -46,21 +48,57 @@ TEST_P(GoldenRun, MatchesByteForByte) {
   const ChildRun run = runBinary({dataPath(GetParam().problem)});
   EXPECT_EQ(run.out, readFile(dataPath(GetParam().expected)));
   EXPECT_EQ(run.status, 0);
+  const std::string warning = GetParam().warning;
+  EXPECT_EQ(run.err, warning.empty() ? "" : "dsimplex: " + warning + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun,
-                         ::testing::Values(GoldenCase{"textbook.txt", "textbook.expected"},
-                                           GoldenCase{"textbook_compact.txt",
-                                                      "textbook_compact.expected"},
-                                           GoldenCase{"empty.txt", "empty.expected"},
-                                           GoldenCase{"empty_region.txt", "empty_region.expected"},
-                                           GoldenCase{"unbounded.txt", "unbounded.expected"},
-                                           GoldenCase{"pass_limit.txt", "pass_limit.expected"},
-                                           GoldenCase{"infinities.txt", "infinities.expected"}),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           const std::string name = info.param.problem;
-                           return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Problems, GoldenRun,
+    ::testing::Values(
+        GoldenCase{"textbook.txt", "textbook.expected"},
+        GoldenCase{"textbook_compact.txt", "textbook_compact.expected"},
+        GoldenCase{"empty.txt", "empty.expected"},
+        GoldenCase{"empty_region.txt", "empty_region.expected"},
+        GoldenCase{"unbounded.txt", "unbounded.expected"},
+        // A production plan in millions: both candidates of x2 lie beyond the ratio limit.
+        GoldenCase{
+            "ratio_limit_unbounded.txt", "ratio_limit_unbounded.expected",
+            "warning: report [0]: the verdict that the feasible region is unbounded may be wrong: "
+            "column x2 has positive entries that the ratio test passed over only because their "
+            "ratios are 1000000 or more (row 2: entry 2.00, ratio 6000000.00; row 3: entry 2.00, "
+            "ratio 9000000.00); scale the problem so that its ratios stay below 1000000"},
+        GoldenCase{"ratio_limit_empty.txt", "ratio_limit_empty.expected",
+                   "warning: report [0]: the verdict that the feasible region is empty may be "
+                   "wrong: row 1 has negative entries that the ratio test passed over only because "
+                   "their ratios are -1000000 or less (x1: entry -1.00, ratio -1000000.00); scale "
+                   "the problem so that its ratios stay below 1000000"},
+        GoldenCase{"residue_empty.txt", "residue_empty.expected",
+                   "warning: report [0]: the verdict that the feasible region is empty rests on "
+                   "the right-hand side of row 1, -0.001, which prints as -0.00 and is most likely "
+                   "the rounding residue of 0"},
+        GoldenCase{"residue_unbounded.txt", "residue_unbounded.expected",
+                   "warning: report [0]: the verdict that the feasible region is unbounded rests "
+                   "on the evaluation entry of column x1, -0.001, which prints as -0.00 and is "
+                   "most likely the rounding residue of 0"},
+        // X = (2, 0) misses row 2, but the basis warning has said why: no second warning.
+        GoldenCase{"basis_repeated.txt", "basis_repeated.expected",
+                   "warning: the starting basis is not a unit basis: row 2 names column x1, which "
+                   "row 1 names already; the reports are not basic solutions of the problem"},
+        GoldenCase{"basis_not_unit.txt", "basis_not_unit.expected",
+                   "warning: the starting basis is not a unit basis: row 1 names column x1, which "
+                   "holds 2 in row 1 (a unit column holds 1 in its own row and 0 in every other); "
+                   "the reports are not basic solutions of the problem"},
+        GoldenCase{"infinities.txt", "infinities.expected",
+                   "warning: the starting basis is not a unit basis: row 1 names column x1, which "
+                   "holds inf in row 1 (a unit column holds 1 in its own row and 0 in every "
+                   "other); the reports are not basic solutions of the problem"},
+        GoldenCase{"pass_limit.txt", "pass_limit.expected",
+                   "note: the pass limit of 7 passes ran out without a verdict; the method may be "
+                   "cycling"}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) {
+      const std::string name = info.param.problem;
+      return name.substr(0, name.find('.'));
+    });
 
 TEST(CommandLine, ExtraArgumentsChangeNothing) {
   const ChildRun run = runBinary({dataPath("textbook.txt"), "--extra", "more"});
