@@ -23,10 +23,19 @@ DiagnosticLine& DiagnosticLine::bytes(std::string_view bytes) {
 
 DiagnosticLine& DiagnosticLine::integer(long long value) { return text(std::to_string(value)); }
 
-DiagnosticLine& DiagnosticLine::asPrinted(double value) {
+DiagnosticLine& DiagnosticLine::asPrinted(float value) {
   std::array<char, kMaxNumberText> buffer{};
-  const char* end = formatFixed2(static_cast<float>(value), 0, buffer.data());
+  const char* end = formatFixed2(value, 0, buffer.data());
   return text(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+}
+
+DiagnosticLine& DiagnosticLine::twoDecimals(double value) {
+  // Room for the 309 digits of the largest double, its sign and its fraction.
+  std::array<char, 320> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, 2);
+  return text(
+      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
 DiagnosticLine& DiagnosticLine::exact(float value) {
@@ -93,7 +102,7 @@ void warnRatioLimit(const Tableau& t, StepOutcome outcome, Diagnostics& diagnost
     if (k > 0) line.text(texts::kCandidateSeparator);
     line.text(unbounded ? texts::kCandidateRow : texts::kCandidateColumn).integer(c.index + 1);
     line.text(texts::kCandidateEntry).asPrinted(c.entry);
-    line.text(texts::kCandidateRatio).asPrinted(c.ratio);
+    line.text(texts::kCandidateRatio).twoDecimals(c.ratio);
   }
   if (candidates.size() > shown) {
     line.text(texts::kCandidatesMore)

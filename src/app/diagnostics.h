@@ -22,7 +22,9 @@ class DiagnosticLine {
   DiagnosticLine& bytes(std::string_view bytes);
   DiagnosticLine& integer(long long value);
   /// Two decimals, as the reports print the value.
-  DiagnosticLine& asPrinted(double value);
+  DiagnosticLine& asPrinted(float value);
+  /// Two decimals of a value the reports never show, such as a ratio.
+  DiagnosticLine& twoDecimals(double value);
   /// The shortest text that reads back as the same float.
   DiagnosticLine& exact(float value);
 
