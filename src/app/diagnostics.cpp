@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 #include "app/console.h"
@@ -39,8 +40,12 @@ DiagnosticLine& DiagnosticLine::twoDecimals(double value) {
 }
 
 DiagnosticLine& DiagnosticLine::exact(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  std::array<char, 64> buffer{};
+  // A whole number reads best as it was written, 3000000 rather than 3e+06.
+  const bool whole = std::fabs(value) < 1e16f && value == std::trunc(value);
+  const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, 0)
+                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return text(
       std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }

@@ -25,7 +25,7 @@ class DiagnosticLine {
   DiagnosticLine& asPrinted(float value);
   /// Two decimals of a value the reports never show, such as a ratio.
   DiagnosticLine& twoDecimals(double value);
-  /// The shortest text that reads back as the same float.
+  /// The shortest text that reads back as the same float; a whole number in plain digits.
   DiagnosticLine& exact(float value);
 
  private:
