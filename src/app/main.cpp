@@ -1,6 +1,7 @@
 // dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method and
 // prints every step to standard output in Windows-1251.
 #include "app/console.h"
+#include "app/diagnostics.h"
 #include "app/run.h"
 #include "report/output.h"
 #include "report/texts.h"
@@ -24,7 +25,8 @@ class StandardOutputSink final : public OutputSink {
 int programMain(int argc, const char* const* argv) {
   StandardOutputSink sink;
   Output out(sink);
-  const int status = runCommandLine(argc, argv, out);
+  Diagnostics diagnostics(Diagnostics::Sink::StandardError, &out);
+  const int status = runCommandLine(argc, argv, out, diagnostics);
   if (!out.flush()) {
     // Standard output is the broken channel, so this is the one text for standard error.
     writeText(Channel::Err, texts::kOutputFailed);

@@ -29,11 +29,12 @@ std::string_view verdictText(StepOutcome outcome) {
 
 }  // namespace
 
-void runSolver(Tableau& t, Output& out) {
+SolverEnd runSolver(Tableau& t, Output& out) {
   // In 64 bits, so that no row count can overflow the limit.
   const long long passLimit = 2LL * t.rowCount + 1;
   bool primalPhase = false;
-  for (long long pass = 0; pass < passLimit; ++pass) {
+  long long pass = 0;
+  for (; pass < passLimit; ++pass) {
     if (pass > 0) applyPivot(t, t.pivotRow, t.pivotColumn);
     computeEvaluationRow(t);
     StepOutcome outcome = primalPhase ? choosePrimalPivot(t) : chooseDualPivot(t);
@@ -46,9 +47,10 @@ void runSolver(Tableau& t, Output& out) {
       out.put('\n');
       out.write(verdictText(outcome));
       out.write(".\n");
-      return;
+      return {outcome, pass + 1};
     }
   }
+  return {StepOutcome::PivotChosen, pass};
 }
 
 }  // namespace dsimplex
