@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/hot_loop.h"
+#include "common/hot_loop.h"
+#include "report/cell_text.h"
+#include "report/number_text.h"
 
 namespace dsimplex {
 
@@ -18,12 +20,10 @@ constexpr std::size_t kCellBlock = 1024;
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
                                    std::size_t markAt) {
   std::uint32_t codes[kCellBlock];
-  for (std::size_t i = 0; i < count; ++i) codes[i] = sixCharacterCode(values[i]);
+  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[i]);
   for (std::size_t i = 0; i < count; ++i) {
-    char* const end = writeCell(out, values[i], codes[i], ' ');
-    // The one marked cell is patched rather than tested for in every cell.
-    if (i == markAt) end[-2] = '*';
-    out = end;
+    out = detail::writeCell(out, values[i], codes[i]);
+    if (i == markAt) detail::markCell(out, '*');
   }
   return out;
 }
@@ -54,24 +54,31 @@ void Output::write(std::string_view text) {
   }
 }
 
-void Output::repeat(char c, int count) {
+void Output::repeat(char c, std::int64_t count) {
   while (count > 0) {
     if (used_ == kCapacity) drain();
     const std::size_t chunk = std::min(static_cast<std::size_t>(count), kCapacity - used_);
     std::memset(buffer_.data() + used_, c, chunk);
     used_ += chunk;
-    count -= static_cast<int>(chunk);
+    count -= static_cast<std::int64_t>(chunk);
   }
 }
 
 void Output::cells(const float* values, std::size_t count, std::size_t markAt) {
   for (std::size_t first = 0; first < count; first += kCellBlock) {
     const std::size_t size = std::min(count - first, kCellBlock);
-    char* const start = reserve(size * kMaxCell);
+    char* const start = reserve(size * detail::kMaxCell);
     const std::size_t mark = markAt - first;  // wraps past the block when the mark is not in it
     used_ =
         static_cast<std::size_t>(writeCells(start, values + first, size, mark) - buffer_.data());
   }
+}
+
+void Output::cell(float value, char mark) {
+  char* const end =
+      detail::writeCell(reserve(detail::kMaxCell), value, detail::sixCharacterCode(value));
+  detail::markCell(end, mark);
+  used_ = static_cast<std::size_t>(end - buffer_.data());
 }
 
 void Output::number(float value, int width) {
