@@ -82,15 +82,21 @@ inline constexpr std::size_t kMaxCell = kMaxNumberText + 2;
 /// general formatter beyond. Same text as formatFixed2(value, 6, ...), then " |".
 char* writeWideCell(char* out, float value);
 
-/// A cell "%6.2f |" of `value`, whose code from sixCharacterCode is `code`; returns its end.
-inline char* writeCell(char* out, float value, std::uint32_t code) {
-  if (code == kNotSixCharacters) return writeWideCell(out, value);
+/// The eight characters of a cell whose code is not kNotSixCharacters.
+inline void putSixCharacterCell(char* out, std::uint32_t code) {
   std::uint64_t whole = 0;
   std::uint64_t hundredths = 0;
   std::memcpy(&whole, kWholeParts[code >> 7].data(), 8);
   std::memcpy(&hundredths, kHundredthsParts[code & 0x7Fu].data(), 8);
   const std::uint64_t cell = whole | hundredths;
   std::memcpy(out, &cell, 8);
+}
+
+/// A cell "%6.2f |" of `value`; returns its end.
+inline char* writeCell(char* out, float value) {
+  const std::uint32_t code = sixCharacterCode(value);
+  if (code == kNotSixCharacters) return writeWideCell(out, value);
+  putSixCharacterCell(out, code);
   return out + 8;
 }
 

@@ -64,24 +64,19 @@ void printFullTable(const Tableau& t, Output& out) {
 }
 
 void printCompactTable(const Tableau& t, Output& out) {
-  // The shown columns are fixed for a report: found once, then each line is gathered into one
-  // block of cells with its last cell (Bi or Z) and printed in one call.
+  // The shown columns are fixed for a report: found once, then each line's cells are printed
+  // from them in one call.
   std::vector<bool> basic(index(std::max(t.costCount, t.columnCount)));
   for (const int column : t.basis) {
     if (column >= 0 && index(column) < basic.size()) basic[index(column)] = true;  // isBasic
   }
-  std::vector<std::size_t> shown;
+  std::vector<std::uint32_t> shown;
   std::size_t markedPosition = SIZE_MAX;
   for (int k = 0; k < t.columnCount; ++k) {
     if (basic[index(k)]) continue;
     if (k == t.pivotColumn) markedPosition = shown.size();
-    shown.push_back(index(k));
+    shown.push_back(static_cast<std::uint32_t>(k));
   }
-  std::vector<float> line(shown.size() + 1);
-  const auto gather = [&](const std::vector<float>& values, float last) {
-    for (std::size_t i = 0; i < shown.size(); ++i) line[i] = values[shown[i]];
-    line.back() = last;
-  };
 
   const std::int64_t width = tableWidth(t);
   printRule(out, '=', width);
@@ -93,14 +88,15 @@ void printCompactTable(const Tableau& t, Output& out) {
   printRule(out, '=', width);
   for (int j = 0; j < t.rowCount; ++j) {
     rowLabel(out, t, j);
-    gather(t.matrix[index(j)], t.rhs[index(j)]);
-    out.cells(line.data(), line.size(), j == t.pivotRow ? markedPosition : SIZE_MAX);
+    out.cells(t.matrix[index(j)].data(), shown.data(), shown.size(),
+              j == t.pivotRow ? markedPosition : SIZE_MAX);
+    numberCell(out, t.rhs[index(j)]);
     out.put('\n');
   }
   printRule(out, '=', width);
   out.write(texts::kCompactObjectiveHead);
-  gather(t.delta, t.objectiveValue);
-  out.cells(line.data(), line.size());
+  out.cells(t.delta.data(), shown.data(), shown.size());
+  numberCell(out, t.objectiveValue);
   out.put('\n');
 }
 

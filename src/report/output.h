@@ -29,6 +29,9 @@ class Output {
   /// Table cells, "%6.2f%c|": each value's number, its mark character, a bar. The mark is "*"
   /// for the cell at index `markAt` (none when it is out of range) and a blank for the others.
   void cells(const float* values, std::size_t count, std::size_t markAt = SIZE_MAX);
+  /// The same for the values at the indices `columns[0]` to `columns[count - 1]`.
+  void cells(const float* values, const std::uint32_t* columns, std::size_t count,
+             std::size_t markAt = SIZE_MAX);
   /// One table cell, "%6.2f%c|" with `mark`.
   void cell(float value, char mark = ' ');
   /// A decimal integer right-aligned in `width` characters.
