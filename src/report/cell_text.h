@@ -20,6 +20,12 @@ inline constexpr char kDigitPairs[] =
 
 inline void putPair(char* out, std::uint64_t pair) { std::memcpy(out, kDigitPairs + 2 * pair, 2); }
 
+/// The end of an unmarked cell: the blank that a mark replaces, then the bar.
+inline void putCellEnd(char* out) {
+  out[0] = ' ';
+  out[1] = '|';
+}
+
 /// A six-character cell is put together from two eight-byte halves, each zero where the other
 /// has its characters, so that one bitwise or of the two gives the whole cell in any byte order.
 using CellHalf = std::array<char, 8>;

@@ -101,7 +101,7 @@ char* writeWideCell(char* out, float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   if (!(magnitude < kWideMagnitude)) {  // nans and infinities too
     char* const end = formatFixed2(value, 6, out);
-    std::memcpy(end, " |", 2);
+    detail::putCellEnd(end);
     return end + 2;
   }
   // Below 1e9 the hundredths stay below 2^52, so adding one half is exact and truncating rounds
@@ -112,7 +112,7 @@ char* writeWideCell(char* out, float value) {
   for (std::uint64_t power = 1000; power <= rounded; power *= 10) ++length;
   out = std::fill_n(out, std::max(6 - length, 0), ' ');
   char* const end = out + length;
-  std::memcpy(end, " |", 2);
+  detail::putCellEnd(end);
   char* const point = putPairBackward(rounded % 100, end) - 1;
   *point = '.';
   char* const first = putDigitsBackward(rounded / 100, point);
