@@ -76,7 +76,8 @@ inline std::uint32_t sixCharacterCode(float value) {
       static_cast<std::int32_t>(hundredths + 0.5));  // NOLINT(bugprone-incorrect-roundings)
   const std::uint32_t negative = (bits >> 31) & (magnitudeBits != 0 ? 1u : 0u);  // -0 is not
   const std::uint32_t limit = small ? 100000u - negative * 90000u : 0u;
-  const std::uint32_t whole = rounded / 100;
+  // rounded / 100 in 32-bit products, exact up to 100000, which rounded never passes.
+  const std::uint32_t whole = ((rounded >> 2) * 5243u) >> 17;
   const std::uint32_t code = ((whole + negative * 1000) << 7) | (rounded - whole * 100);
   return rounded < limit ? code : kNotSixCharacters;
 }
