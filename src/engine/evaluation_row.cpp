@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/hot_loop.h"
+#include "common/hot_loop.h"
 
 namespace dsimplex {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/hot_loop.h"
+#include "common/hot_loop.h"
 
 namespace dsimplex {
 

@@ -10,9 +10,9 @@ namespace dsimplex {
 
 namespace {
 
-constexpr int kCell = 8;
-constexpr int kFullLeftBlock = 21;
-constexpr int kCompactFixedPart = 13;
+// Every number and name cell has 8 characters, the corner cell and each row label 5.
+constexpr std::int64_t kCell = 8;
+constexpr std::int64_t kLabel = 5;
 
 std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
@@ -38,13 +38,8 @@ std::size_t markedColumn(const Tableau& t, int row) {
   return row == t.pivotRow && t.pivotColumn >= 0 ? index(t.pivotColumn) : SIZE_MAX;
 }
 
-int tableWidth(const Tableau& t) {
-  return t.fullLayout ? kCell * t.columnCount + kFullLeftBlock
-                      : kCell * t.nonZeroCostCount + kCompactFixedPart;
-}
-
 void printFullTable(const Tableau& t, Output& out) {
-  const int width = tableWidth(t);
+  const std::int64_t width = tableWidth(t);
   printRule(out, '=', width);
   out.write(texts::kCostLineHead);
   out.cells(t.cost.data(), t.cost.size());
@@ -69,33 +64,38 @@ void printFullTable(const Tableau& t, Output& out) {
 }
 
 void printCompactTable(const Tableau& t, Output& out) {
-  // Decided once per report: the header runs over costCount columns, the lines over columnCount.
-  std::vector<bool> shown(index(std::max(t.costCount, t.columnCount)));
-  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = !isBasic(t, static_cast<int>(i));
+  // The shown columns are fixed for a report: found once, then each line's cells are printed
+  // from them in one call.
+  std::vector<bool> basic(index(std::max(t.costCount, t.columnCount)));
+  for (const int column : t.basis) {
+    if (column >= 0 && index(column) < basic.size()) basic[index(column)] = true;  // isBasic
+  }
+  std::vector<std::uint32_t> shown;
+  std::size_t markedPosition = SIZE_MAX;
+  for (int k = 0; k < t.columnCount; ++k) {
+    if (basic[index(k)]) continue;
+    if (k == t.pivotColumn) markedPosition = shown.size();
+    shown.push_back(static_cast<std::uint32_t>(k));
+  }
 
-  const int width = tableWidth(t);
+  const std::int64_t width = tableWidth(t);
   printRule(out, '=', width);
   out.write(texts::kCompactHeaderHead);
   for (int i = 0; i < t.costCount; ++i) {
-    if (shown[index(i)]) nameCell(out, i);
+    if (!basic[index(i)]) nameCell(out, i);
   }
   out.write(texts::kCompactHeaderTail);
   printRule(out, '=', width);
   for (int j = 0; j < t.rowCount; ++j) {
     rowLabel(out, t, j);
-    const auto& row = t.matrix[index(j)];
-    const std::size_t marked = markedColumn(t, j);
-    for (int k = 0; k < t.columnCount; ++k) {
-      if (shown[index(k)]) out.cell(row[index(k)], index(k) == marked ? '*' : ' ');
-    }
+    out.cells(t.matrix[index(j)].data(), shown.data(), shown.size(),
+              j == t.pivotRow ? markedPosition : SIZE_MAX);
     numberCell(out, t.rhs[index(j)]);
     out.put('\n');
   }
   printRule(out, '=', width);
   out.write(texts::kCompactObjectiveHead);
-  for (int k = 0; k < t.columnCount; ++k) {
-    if (shown[index(k)]) numberCell(out, t.delta[index(k)]);
-  }
+  out.cells(t.delta.data(), shown.data(), shown.size());
   numberCell(out, t.objectiveValue);
   out.put('\n');
 }
@@ -126,7 +126,12 @@ void printSolution(const Tableau& t, Output& out) {
 
 }  // namespace
 
-void printRule(Output& out, char ch, int count) {
+std::int64_t tableWidth(const Tableau& t) {
+  return t.fullLayout ? kLabel + 2 * kCell + kCell * t.columnCount    // label, Ci, Bi, columns
+                      : kLabel + kCell * t.nonZeroCostCount + kCell;  // label, columns, Bi
+}
+
+void printRule(Output& out, char ch, std::int64_t count) {
   out.repeat(ch, count);
   out.put('\n');
 }

@@ -2,13 +2,18 @@
 // pivot lines, the basic solution X and the objective value Z.
 #pragma once
 
+#include <cstdint>
+
 #include "model/tableau.h"
 #include "report/output.h"
 
 namespace dsimplex {
 
 /// `ch` printed `count` times (nothing when count is 0 or less), then a line end.
-void printRule(Output& out, char ch, int count);
+void printRule(Output& out, char ch, std::int64_t count);
+/// The length of the rules of the layout in force, in 64 bits: for any column count it is
+/// as wide as the table.
+std::int64_t tableWidth(const Tableau& tableau);
 /// Whether `column` is the basis entry of some row.
 bool isBasic(const Tableau& tableau, int column);
 /// Prints one report of the tableau as it stands and advances iterationNumber.

@@ -1,10 +1,13 @@
 #include "report/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "report/cell_text.h"
 
 namespace dsimplex {
 
@@ -12,21 +15,21 @@ namespace {
 
 constexpr double kLargeMagnitude = 1e17;  // exact in double
 constexpr int kLargeDigits = 17;
+constexpr double kWideMagnitude = 1e9;  // table cells below it take the digit pairs directly
 
-char* putPairBackward(std::size_t pair, char* end) {
-  const std::uint16_t digits = kDigitPairWords[pair];
-  *--end = static_cast<char>(digits >> 8);
-  *--end = static_cast<char>(digits & 0xFF);
+char* putPairBackward(std::uint64_t pair, char* end) {
+  end -= 2;
+  detail::putPair(end, pair);
   return end;
 }
 
 // Writes the decimal digits of `n` so that they end just before `end`; returns their start.
 char* putDigitsBackward(std::uint64_t n, char* end) {
   while (n >= 100) {
-    end = putPairBackward(static_cast<std::size_t>(n % 100), end);
+    end = putPairBackward(n % 100, end);
     n /= 100;
   }
-  if (n >= 10) return putPairBackward(static_cast<std::size_t>(n), end);
+  if (n >= 10) return putPairBackward(n, end);
   *--end = static_cast<char>('0' + n);
   return end;
 }
@@ -44,7 +47,7 @@ char* putFixedBackward(double magnitude, char* end) {
   const auto truncated = static_cast<std::uint64_t>(hundredths);
   const std::uint64_t rounded =
       truncated + (hundredths - static_cast<double>(truncated) >= 0.5 ? 1 : 0);
-  end = putPairBackward(static_cast<std::size_t>(rounded % 100), end);
+  end = putPairBackward(rounded % 100, end);
   *--end = '.';
   return putDigitsBackward(rounded / 100, end);
 }
@@ -91,5 +94,32 @@ char* formatFixed2(float value, int width, char* out) {
   std::memcpy(out, begin, static_cast<std::size_t>(length));
   return out + length;
 }
+
+namespace detail {
+
+char* writeWideCell(char* out, float value) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude < kWideMagnitude)) {  // nans and infinities too
+    char* const end = formatFixed2(value, 6, out);
+    detail::putCellEnd(end);
+    return end + 2;
+  }
+  // Below 1e9 the hundredths stay below 2^52, so adding one half is exact and truncating rounds
+  // the exact value half away from zero.
+  const auto rounded =
+      static_cast<std::uint64_t>(magnitude * 100.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+  int length = value < 0.0f ? 5 : 4;  // sign (not for -0), a whole digit, point, hundredths
+  for (std::uint64_t power = 1000; power <= rounded; power *= 10) ++length;
+  out = std::fill_n(out, std::max(6 - length, 0), ' ');
+  char* const end = out + length;
+  detail::putCellEnd(end);
+  char* const point = putPairBackward(rounded % 100, end) - 1;
+  *point = '.';
+  char* const first = putDigitsBackward(rounded / 100, point);
+  if (value < 0.0f) first[-1] = '-';
+  return end + 2;
+}
+
+}  // namespace detail
 
 }  // namespace dsimplex

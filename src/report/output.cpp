@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/hot_loop.h"
+#include "common/hot_loop.h"
+#include "report/cell_text.h"
+#include "report/number_text.h"
 
 namespace dsimplex {
 
@@ -13,19 +15,47 @@ namespace {
 
 constexpr std::size_t kCellBlock = 1024;
 
-// The report's hot loop, for at most kCellBlock cells with room made for all of them: first the
-// codes in a loop that vectorises, then the text.
+// Writes the cells from `first` to `last` (not included) whose codes are `codes`; `valueAt(i)`
+// gives the value of cell i, needed only for the few cells wider than six characters.
+template <typename ValueAt>
+char* writeCodedCells(char* out, const std::uint32_t* codes, std::size_t first, std::size_t last,
+                      ValueAt valueAt) {
+  for (std::size_t i = first; i < last; ++i) {
+    if (codes[i] == detail::kNotSixCharacters) {
+      out = detail::writeWideCell(out, valueAt(i));
+    } else {
+      detail::putSixCharacterCell(out, codes[i]);
+      out += 8;
+    }
+  }
+  return out;
+}
+
+// The text of a block of coded cells, split at the marked one.
+template <typename ValueAt>
+char* writeCodedBlock(char* out, const std::uint32_t* codes, std::size_t count, std::size_t markAt,
+                      ValueAt valueAt) {
+  if (markAt >= count) return writeCodedCells(out, codes, 0, count, valueAt);
+  out = writeCodedCells(out, codes, 0, markAt + 1, valueAt);
+  detail::markCell(out, '*');
+  return writeCodedCells(out, codes, markAt + 1, count, valueAt);
+}
+
+// The report's hot loops, for at most kCellBlock cells with room made for all of them: first
+// the codes in a loop that vectorises, then the text.
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
                                    std::size_t markAt) {
   std::uint32_t codes[kCellBlock];
-  for (std::size_t i = 0; i < count; ++i) codes[i] = sixCharacterCode(values[i]);
-  for (std::size_t i = 0; i < count; ++i) {
-    char* const end = writeCell(out, values[i], codes[i], ' ');
-    // The one marked cell is patched rather than tested for in every cell.
-    if (i == markAt) end[-2] = '*';
-    out = end;
-  }
-  return out;
+  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[i]);
+  return writeCodedBlock(out, codes, count, markAt, [values](std::size_t i) { return values[i]; });
+}
+
+DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, const std::uint32_t* columns,
+                                   std::size_t count, std::size_t markAt) {
+  std::uint32_t codes[kCellBlock];
+  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[columns[i]]);
+  return writeCodedBlock(out, codes, count, markAt,
+                         [values, columns](std::size_t i) { return values[columns[i]]; });
 }
 
 }  // namespace
@@ -64,24 +94,41 @@ void Output::write(std::string_view text) {
   }
 }
 
-void Output::repeat(char c, int count) {
+void Output::repeat(char c, std::int64_t count) {
   while (count > 0) {
     if (used_ == kCapacity) drain();
     const std::size_t chunk = std::min(static_cast<std::size_t>(count), kCapacity - used_);
     std::memset(buffer_.data() + used_, c, chunk);
     used_ += chunk;
-    count -= static_cast<int>(chunk);
+    count -= static_cast<std::int64_t>(chunk);
   }
 }
 
 void Output::cells(const float* values, std::size_t count, std::size_t markAt) {
   for (std::size_t first = 0; first < count; first += kCellBlock) {
     const std::size_t size = std::min(count - first, kCellBlock);
-    char* const start = reserve(size * kMaxCell);
+    char* const start = reserve(size * detail::kMaxCell);
     const std::size_t mark = markAt - first;  // wraps past the block when the mark is not in it
     used_ =
         static_cast<std::size_t>(writeCells(start, values + first, size, mark) - buffer_.data());
   }
+}
+
+void Output::cells(const float* values, const std::uint32_t* columns, std::size_t count,
+                   std::size_t markAt) {
+  for (std::size_t first = 0; first < count; first += kCellBlock) {
+    const std::size_t size = std::min(count - first, kCellBlock);
+    char* const start = reserve(size * detail::kMaxCell);
+    const std::size_t mark = markAt - first;  // wraps past the block when the mark is not in it
+    used_ = static_cast<std::size_t>(writeCells(start, values, columns + first, size, mark) -
+                                     buffer_.data());
+  }
+}
+
+void Output::cell(float value, char mark) {
+  char* const end = detail::writeCell(reserve(detail::kMaxCell), value);
+  detail::markCell(end, mark);
+  used_ = static_cast<std::size_t>(end - buffer_.data());
 }
 
 void Output::number(float value, int width) {

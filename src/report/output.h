@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "report/number_text.h"
-
 namespace dsimplex {
 
 /// Where the stream's bytes go: the sink knows what the program's own text must become there.
@@ -44,17 +42,17 @@ class Output {
     *reserve(1) = c;
     ++used_;
   }
-  void repeat(char c, int count);
+  void repeat(char c, std::int64_t count);
   /// The number text of the reports, right-aligned in `width` characters and never cut.
   void number(float value, int width);
-  /// Table cells: "%6.2f" of each value, then its mark character, then "|". `markAt` gives
-  /// the index of the one cell marked "*" (none when it is out of range).
+  /// Table cells, "%6.2f%c|": each value's number, its mark character, a bar. The mark is "*"
+  /// for the cell at index `markAt` (none when it is out of range) and a blank for the others.
   void cells(const float* values, std::size_t count, std::size_t markAt = SIZE_MAX);
-  void cell(float value, char mark = ' ') {
-    char* const start = reserve(kMaxCell);
-    used_ = static_cast<std::size_t>(writeCell(start, value, sixCharacterCode(value), mark) -
-                                     buffer_.data());
-  }
+  /// The same for the values at the indices `columns[0]` to `columns[count - 1]`.
+  void cells(const float* values, const std::uint32_t* columns, std::size_t count,
+             std::size_t markAt = SIZE_MAX);
+  /// One table cell, "%6.2f%c|" with `mark`.
+  void cell(float value, char mark = ' ');
   /// A decimal integer right-aligned in `width` characters.
   void integer(long long value, int width);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,58 @@ TEST(IterationReport, IsBasicLooksOnlyAtTheBasis) {
   EXPECT_TRUE(isBasic(t, 2));
   EXPECT_FALSE(isBasic(t, -1));
   EXPECT_FALSE(isBasic(t, 3));
+}
+
+TEST(IterationReport, CompactTableMarksOnlyAShownPivotCell) {
+  // Neither a missing pivot column nor a basic one marks a cell, not even the Bi cell after
+  // the shown ones.
+  const struct {
+    int pivotColumn;
+    const char* pivotLines;
+  } cases[] = {{-1, ""}, {1, "Разрешающий столбец: 2\nРазрешающая строка:  1\n"}};
+  for (const auto& c : cases) {
+    Tableau t = tableau({1, 0}, {{2, 1}}, {3}, {1}, {0.5f, 0});
+    t.fullLayout = false;
+    t.pivotRow = 0;
+    t.pivotColumn = c.pivotColumn;
+    EXPECT_EQ(report(t), cp1251(std::string("[0]\n"
+                                            "=====================\n"
+                                            "БvС>|  x1   |  Bi   |\n"
+                                            "=====================\n"
+                                            " x2 |  2.00 |  3.00 |\n"
+                                            "=====================\n"
+                                            " Z  |  0.50 |  0.00 |\n"
+                                            "---------------------\n") +
+                                c.pivotLines +
+                                "\n"
+                                "X=(0.00, 3.00) \n"
+                                "Z=0.00\n\n\n"));
+  }
+}
+
+TEST(IterationReport, TableWidthsDoNotOverflow) {
+  // Label 5, Ci and Bi 8 each, 8 per column; compact: label 5, 8 per non-zero cost, Bi 8.
+  const struct {
+    bool fullLayout;
+    int columnCount;
+    int nonZeroCostCount;
+    std::int64_t width;
+  } cases[] = {
+      {true, 0, 3, 21},
+      {true, 4, 2, 53},
+      {true, 268'435'454, 0, 2'147'483'653},
+      {true, INT_MAX, 0, 17'179'869'197},
+      {false, 4, 0, 13},
+      {false, 4, 2, 29},
+      {false, 0, INT_MAX, 17'179'869'189},
+  };
+  for (const auto& c : cases) {
+    Tableau t;
+    t.fullLayout = c.fullLayout;
+    t.columnCount = c.columnCount;
+    t.nonZeroCostCount = c.nonZeroCostCount;
+    EXPECT_EQ(tableWidth(t), c.width) << c.fullLayout << ' ' << c.columnCount;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "report/output.h"
 
 namespace dsimplex {
 namespace {
@@ -110,9 +113,20 @@ std::string exactFixed2(float value) {
   return (value < 0 ? "-" : "") + text;
 }
 
-std::string cellText(float value) {
-  char cell[kMaxCell];
-  return std::string(cell, writeCell(cell, value, sixCharacterCode(value), ' '));
+// The cells of `values` as one block, and each one alone, split at their bars (a number has
+// none), so that both ways of writing a cell are compared.
+std::vector<std::string> blockCells(const std::vector<float>& values) {
+  std::string text;
+  Output out(text);
+  out.cells(values.data(), values.size());
+  for (const float value : values) out.cell(value);
+  EXPECT_TRUE(out.flush());
+  std::vector<std::string> cells;
+  for (std::size_t start = 0, bar = 0; (bar = text.find('|', start)) != std::string::npos;
+       start = bar + 1) {
+    cells.push_back(text.substr(start, bar + 1 - start));
+  }
+  return cells;
 }
 
 std::string padded(const std::string& text) {
@@ -125,10 +139,15 @@ TEST(NumberText, MatchesTheExactDigitsOnMillionsOfFloats) {
   std::uniform_int_distribution<std::int32_t> eighths(-8'000'000, 8'000'000);
   std::uniform_real_distribution<double> large(1e16, 1e19);
   std::uniform_real_distribution<double> cells(-120.0, 1100.0);
+  std::uniform_real_distribution<double> wideExponent(2.0, 9.5);
+  // Each side of the limits of the cell paths: six characters up to 999.99 and down to -99.99,
+  // digit pairs below 1e9 and the general formatter from there.
+  const float limits[] = {999.995f, -99.995f, 1000.0f, -100.0f, 1e9f, -1e9f};
   int failures = 0;
+  std::vector<float> values;
   for (int i = 0; i < 2'000'000 && failures < 10; ++i) {
     float value = 0.0f;
-    switch (i % 4) {
+    switch (i % 6) {
       case 0:  // every kind of float, subnormals, infinities and nans included
         value = std::bit_cast<float>(anyBits(engine));
         break;
@@ -138,18 +157,59 @@ TEST(NumberText, MatchesTheExactDigitsOnMillionsOfFloats) {
       case 2:  // around 1e17, where the 17-digit rule begins
         value = static_cast<float>(large(engine)) * ((i & 8) != 0 ? -1.0f : 1.0f);
         break;
+      case 3:  // wider cells, from 100 to past 1e9, of either sign
+        value = static_cast<float>(std::pow(10.0, wideExponent(engine))) *
+                ((i & 16) != 0 ? -1.0f : 1.0f);
+        break;
+      case 4:  // the floats next to the limits
+        value = limits[static_cast<std::size_t>(i / 6) % std::size(limits)];
+        for (int step = (i / 36) % 8; step > 0; --step) {
+          value = std::nextafter(value, (i & 64) != 0 ? 0.0f : 2 * value);
+        }
+        break;
       default:  // the cells of a table, both sides of six characters
         value = static_cast<float>(cells(engine));
         break;
     }
-    const std::string expected = exactFixed2(value);
-    const std::string actual = format(value, 0);
-    const std::string cell = cellText(value);
-    if (actual != expected || cell != padded(expected)) {
-      ++failures;
-      ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(value) << ": expected " << expected
-                    << ", formatted " << actual << ", cell \"" << cell << '"';
+    values.push_back(value);
+    if (values.size() < 1500 && i + 1 < 2'000'000) continue;  // blocks longer than one pass
+    const std::vector<std::string> written = blockCells(values);
+    ASSERT_EQ(written.size(), 2 * values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      const std::string expected = exactFixed2(values[k]);
+      const std::string actual = format(values[k], 0);
+      const std::string& cell = written[k];
+      const std::string& single = written[values.size() + k];
+      if (actual != expected || cell != padded(expected) || single != cell) {
+        ++failures;
+        ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(values[k]) << ": expected "
+                      << expected << ", formatted " << actual << ", cell \"" << cell
+                      << "\", single cell \"" << single << '"';
+      }
     }
+    values.clear();
+  }
+}
+
+TEST(NumberText, TheMarkTakesTheBlankOfItsCellOnly) {
+  // Cells of every path around the marked one, across the end of a block of cells.
+  std::vector<float> values(1100, 1.5f);
+  values[1023] = -12345.678f;
+  values[1024] = 3e12f;
+  values[1025] = -0.0f;
+  for (const std::size_t markAt : {std::size_t{0}, std::size_t{1023}, std::size_t{1024},
+                                   std::size_t{1025}, std::size_t{1099}}) {
+    std::string text;
+    Output out(text);
+    out.cells(values.data(), values.size(), markAt);
+    EXPECT_TRUE(out.flush());
+    std::string expected;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      std::string cell = padded(exactFixed2(values[k]));
+      if (k == markAt) cell[cell.size() - 2] = '*';
+      expected += cell;
+    }
+    EXPECT_EQ(text, expected) << "mark at " << markAt;
   }
 }
 
