@@ -6,10 +6,6 @@
 namespace dsimplex {
 
 namespace {
-// The ratio tests start here rather than at an infinity: ratios over rounding residues (an entry
-// that should be 0 but is left as 1e-8) are huge, and never choosing them keeps both rules from
-// pivoting on noise.
-constexpr float kRatioLimit = 1000000.0f;
 
 // The lowest index among the entries of the smallest value below 0, or kNoPivot. Zeros of either
 // sign and values that are not a number never qualify.

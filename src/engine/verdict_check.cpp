@@ -8,9 +8,8 @@ namespace dsimplex {
 
 namespace {
 
-// The ratio limit of both rules, and the smallest magnitude that the two-decimal text shows as
-// non-zero: every float of magnitude at least this prints as 0.01 or more.
-constexpr double kRatioLimit = 1000000.0;
+// The smallest magnitude that the two-decimal text shows as non-zero: every float of magnitude at
+// least this prints as 0.01 or more.
 constexpr double kPrintsAsNonZero = 0.005;
 // The bound of the residual check: a stored value carries a relative error of about 1e-7, an
 // entry of X about 1e-7 of the largest right-hand side, and a run of pivots may lose a hundred
@@ -32,7 +31,7 @@ bool printsAsNegativeZero(float value) {
 
 std::vector<Candidate> candidatesBeyondRatioLimit(const Tableau& t, StepOutcome verdict) {
   std::vector<Candidate> found;
-  if (verdict == StepOutcome::RegionUnbounded && t.pivotColumn >= 0) {
+  if (verdict == StepOutcome::RegionUnbounded && t.pivotColumn != kNoPivot) {
     // The primal rule's candidates: positive entries of the pivot column, smallest ratio best.
     for (int i = 0; i < t.rowCount; ++i) {
       const float entry = t.matrix[at(i)][at(t.pivotColumn)];
@@ -42,7 +41,7 @@ std::vector<Candidate> candidatesBeyondRatioLimit(const Tableau& t, StepOutcome 
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const Candidate& a, const Candidate& b) { return a.ratio < b.ratio; });
-  } else if (verdict == StepOutcome::RegionEmpty && t.pivotRow >= 0) {
+  } else if (verdict == StepOutcome::RegionEmpty && t.pivotRow != kNoPivot) {
     // The dual rule's candidates: negative entries of the pivot row, largest quotient best.
     const std::vector<float>& row = t.matrix[at(t.pivotRow)];
     for (int j = 0; j < t.columnCount; ++j) {
@@ -58,11 +57,11 @@ std::vector<Candidate> candidatesBeyondRatioLimit(const Tableau& t, StepOutcome 
 }
 
 std::optional<float> verdictResidue(const Tableau& t, StepOutcome verdict) {
-  if (verdict == StepOutcome::RegionEmpty && t.pivotRow >= 0 &&
+  if (verdict == StepOutcome::RegionEmpty && t.pivotRow != kNoPivot &&
       printsAsNegativeZero(t.rhs[at(t.pivotRow)])) {
     return t.rhs[at(t.pivotRow)];
   }
-  if (verdict == StepOutcome::RegionUnbounded && t.pivotColumn >= 0 &&
+  if (verdict == StepOutcome::RegionUnbounded && t.pivotColumn != kNoPivot &&
       printsAsNegativeZero(t.delta[at(t.pivotColumn)])) {
     return t.delta[at(t.pivotColumn)];
   }
