@@ -1,8 +1,11 @@
 // What the binary adds on standard error beyond the golden runs, which hold one case for each
 // warning: a result that misses its rows, silence on the shipped examples, failures' reasons.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -54,7 +57,9 @@ TEST(Diagnostics, FailuresSayWhyOnStandardError) {
        "dsimplex: cannot open nofile.txt: No such file or directory\n"},
       {"", "Error open file .\n", "dsimplex: cannot open : No such file or directory\n"},
       {DSIMPLEX_TEST_DATA, "Error open file " + std::string(DSIMPLEX_TEST_DATA) + ".\n",
-       "dsimplex: cannot open " + std::string(DSIMPLEX_TEST_DATA) + ": Is a directory\n"},
+       // Windows refuses to open a directory at all.
+       "dsimplex: cannot open " + std::string(DSIMPLEX_TEST_DATA) +
+           (onWindows() ? ": Permission denied\n" : ": Is a directory\n")},
       // Standard output is a pipe here, so the refusal is repeated for the terminal.
       {dataPath("malformed.txt"),
        "Error in file " + dataPath("malformed.txt") +
@@ -74,6 +79,8 @@ TEST(Diagnostics, FailuresSayWhyOnStandardError) {
   EXPECT_EQ(none.status, 255);
 }
 
+// Windows has no mode bits that keep a file's owner from reading it.
+#ifndef _WIN32
 TEST(Diagnostics, UnreadableFileGivesTheSystemsReason) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::filesystem::path path =
@@ -85,6 +92,7 @@ TEST(Diagnostics, UnreadableFileGivesTheSystemsReason) {
   EXPECT_EQ(run.out, "Error open file " + path.string() + ".\n");
   EXPECT_EQ(run.err, "dsimplex: cannot open " + path.string() + ": Permission denied\n");
 }
+#endif
 
 TEST(Diagnostics, RefusalIsNotRepeatedOnTheTerminalThatShowsIt) {
   const std::string malformed = dataPath("malformed.txt");
