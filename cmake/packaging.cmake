@@ -47,7 +47,8 @@ from the basis the problem file names: by the dual simplex method while some
 right-hand side is negative, then by the primal simplex method. After every
 pass it prints the whole tableau with the pivot element marked, the basic
 solution and the objective value, for checking hand calculations, and it ends
-with a verdict: optimal, unbounded or empty. Its text is Windows-1251.")
+with a verdict: optimal, unbounded or empty. Its text is Windows-1251, shown
+as UTF-8 on a terminal whose locale is UTF-8.")
   set(CPACK_DEBIAN_PACKAGE_SECTION math)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

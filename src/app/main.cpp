@@ -1,5 +1,5 @@
-// dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method and
-// prints every step to standard output in Windows-1251.
+// dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method, prints
+// every step to standard output and what the user should know beyond it to standard error.
 #include "app/console.h"
 #include "app/diagnostics.h"
 #include "app/run.h"
