@@ -4,19 +4,23 @@ install(TARGETS dsimplex RUNTIME DESTINATION .)
 install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt")
 install(FILES README.md LICENSE DESTINATION .)
 
+# The page names the examples where the ZIP has them: beside dsimplex.exe.
+include(cmake/manual_page.cmake)
+dsimplex_write_manual_page(${PROJECT_SOURCE_DIR}/dsimplex.1 ${PROJECT_BINARY_DIR}/dsimplex.1 .)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS dsimplex.1)
 find_program(DSIMPLEX_GROFF groff REQUIRED)
 set(manual ${PROJECT_BINARY_DIR}/dsimplex-manual.txt)
 # Plain characters: no escape sequences and no overstriking for bold and underline.
 add_custom_command(OUTPUT ${manual}
-                   COMMAND ${DSIMPLEX_GROFF} -man -Tutf8 -P-cbou ${PROJECT_SOURCE_DIR}/dsimplex.1
+                   COMMAND ${DSIMPLEX_GROFF} -man -Tutf8 -P-cbou ${PROJECT_BINARY_DIR}/dsimplex.1
                            > ${manual}
-                   DEPENDS ${PROJECT_SOURCE_DIR}/dsimplex.1 VERBATIM)
+                   DEPENDS ${PROJECT_BINARY_DIR}/dsimplex.1 VERBATIM)
 add_custom_target(dsimplex_manual_text ALL DEPENDS ${manual})
 install(FILES ${manual} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME dsimplex)
-set(CPACK_PACKAGE_VENDOR "dsimplex developers")
+set(CPACK_PACKAGE_VENDOR "the dsimplex authors")
 set(CPACK_PACKAGE_FILE_NAME dsimplex-${PROJECT_VERSION}-windows-x86_64)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -28,8 +28,7 @@ int programMain(int argc, const char* const* argv) {
   Diagnostics diagnostics(Diagnostics::Sink::StandardError, &out);
   const int status = runCommandLine(argc, argv, out, diagnostics);
   if (!out.flush()) {
-    // Standard output is the broken channel, so this is the one text for standard error.
-    writeText(Channel::Err, texts::kOutputFailed);
+    diagnostics.plain(DiagnosticLine().text(texts::kOutputFailed));
     return kExitFailure;
   }
   return status;

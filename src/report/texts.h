@@ -15,8 +15,6 @@ inline constexpr std::string_view kCannotOpenTail = ".\n";
 inline constexpr std::string_view kMalformedHead = "Error in file ";
 inline constexpr std::string_view kMalformedSeparator = ": ";
 inline constexpr std::string_view kMalformedTail = ".\n";
-// Standard error, used only when standard output itself cannot be written.
-inline constexpr std::string_view kOutputFailed = "dsimplex: cannot write to standard output\n";
 
 // "*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***\n\n"
 inline constexpr std::string_view kBanner =
@@ -60,6 +58,8 @@ inline constexpr std::string_view kWarningPrefix = "dsimplex: warning: ";
 inline constexpr std::string_view kNotePrefix = "dsimplex: note: ";
 // "dsimplex: usage: dsimplex PROBLEM-FILE"
 inline constexpr std::string_view kUsage = "usage: dsimplex PROBLEM-FILE";
+// "dsimplex: cannot write to standard output"
+inline constexpr std::string_view kOutputFailed = "cannot write to standard output";
 // "dsimplex: cannot open " PATH [": " REASON]
 inline constexpr std::string_view kCannotOpenReasonHead = "cannot open ";
 // "report [N]: "
