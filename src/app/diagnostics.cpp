@@ -82,6 +82,9 @@ void Diagnostics::emit(std::string_view prefix, const DiagnosticLine& line) {
 
 namespace {
 
+// The ratio-limit warnings spell the limit out in their texts.
+static_assert(kRatioLimit == 1000000.0f);
+
 constexpr std::size_t kCandidatesShown = 3;
 
 DiagnosticLine reportLine(const Tableau& t) {
