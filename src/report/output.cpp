@@ -14,48 +14,75 @@ namespace dsimplex {
 namespace {
 
 constexpr std::size_t kCellBlock = 1024;
+constexpr std::size_t kCellGroup = 8;  // cells tested for a wide one at once
 
-// Writes the cells from `first` to `last` (not included) whose codes are `codes`; `valueAt(i)`
-// gives the value of cell i, needed only for the few cells wider than six characters.
-template <typename ValueAt>
-char* writeCodedCells(char* out, const std::uint32_t* codes, std::size_t first, std::size_t last,
-                      ValueAt valueAt) {
-  for (std::size_t i = first; i < last; ++i) {
-    if (codes[i] == detail::kNotSixCharacters) {
-      out = detail::writeWideCell(out, valueAt(i));
+// The codes of a block of cells split into their two table indices, kWholeParts and
+// kHundredthsParts; a wide cell's whole index is kWideIndex or more.
+struct BlockCodes {
+  std::uint32_t whole[kCellBlock];
+  std::uint32_t hundredths[kCellBlock];
+};
+constexpr std::uint32_t kWideIndex = detail::kNotSixCharacters >> 7;
+
+void putCode(BlockCodes& codes, std::size_t i, std::uint32_t code) {
+  codes.whole[i] = code >> 7;
+  codes.hundredths[i] = code & 0x7Fu;
+}
+
+// Writes the cells of a block from their codes, the one at `markAt` marked. The value of a
+// cell, needed only for the few wider than six characters, is values[columns[i]], or values[i]
+// without columns. Each group of kCellGroup cells is tested for a wide one once.
+char* writeBlock(char* out, const BlockCodes& codes, std::size_t count, std::size_t markAt,
+                 const float* values, const std::uint32_t* columns) {
+  const auto sixCharacters = [&](std::size_t i) {
+    std::uint64_t whole = 0;
+    std::uint64_t hundredths = 0;
+    std::memcpy(&whole, detail::kWholeParts[codes.whole[i]].data(), 8);
+    std::memcpy(&hundredths, detail::kHundredthsParts[codes.hundredths[i]].data(), 8);
+    const std::uint64_t cell = whole | hundredths;
+    std::memcpy(out, &cell, 8);
+    out += 8;
+  };
+  const auto eachCell = [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      if (codes.whole[i] < kWideIndex) {
+        sixCharacters(i);
+      } else {
+        out = detail::writeWideCell(out, columns != nullptr ? values[columns[i]] : values[i]);
+      }
+      if (i == markAt) detail::markCell(out, '*');
+    }
+  };
+  std::size_t first = 0;
+  for (; first + kCellGroup <= count; first += kCellGroup) {
+    std::uint32_t indices = 0;  // below kWideIndex only when every cell fits six characters
+    for (std::size_t i = first; i < first + kCellGroup; ++i) indices |= codes.whole[i];
+    if (indices >= kWideIndex || markAt - first < kCellGroup) {
+      eachCell(first, first + kCellGroup);
     } else {
-      detail::putSixCharacterCell(out, codes[i]);
-      out += 8;
+      for (std::size_t i = first; i < first + kCellGroup; ++i) sixCharacters(i);
     }
   }
+  eachCell(first, count);
   return out;
 }
 
-// The text of a block of coded cells, split at the marked one.
-template <typename ValueAt>
-char* writeCodedBlock(char* out, const std::uint32_t* codes, std::size_t count, std::size_t markAt,
-                      ValueAt valueAt) {
-  if (markAt >= count) return writeCodedCells(out, codes, 0, count, valueAt);
-  out = writeCodedCells(out, codes, 0, markAt + 1, valueAt);
-  detail::markCell(out, '*');
-  return writeCodedCells(out, codes, markAt + 1, count, valueAt);
-}
-
-// The report's hot loops, for at most kCellBlock cells with room made for all of them: first
-// the codes in a loop that vectorises, then the text.
+// The report's hot loops, for at most kCellBlock cells with room made for all of them: the
+// codes in a loop that vectorises, then the text.
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
                                    std::size_t markAt) {
-  std::uint32_t codes[kCellBlock];
-  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[i]);
-  return writeCodedBlock(out, codes, count, markAt, [values](std::size_t i) { return values[i]; });
+  BlockCodes codes;
+  for (std::size_t i = 0; i < count; ++i) putCode(codes, i, detail::sixCharacterCode(values[i]));
+  return writeBlock(out, codes, count, markAt, values, nullptr);
 }
 
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, const std::uint32_t* columns,
                                    std::size_t count, std::size_t markAt) {
-  std::uint32_t codes[kCellBlock];
-  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[columns[i]]);
-  return writeCodedBlock(out, codes, count, markAt,
-                         [values, columns](std::size_t i) { return values[columns[i]]; });
+  BlockCodes codes;
+  for (std::size_t i = 0; i < count; ++i) {
+    putCode(codes, i, detail::sixCharacterCode(values[columns[i]]));
+  }
+  return writeBlock(out, codes, count, markAt, values, columns);
 }
 
 }  // namespace
