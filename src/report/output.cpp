@@ -16,17 +16,15 @@ namespace {
 constexpr std::size_t kCellBlock = 1024;
 constexpr std::size_t kCellGroup = 8;  // cells tested for a wide one at once
 
-// The codes of a block of cells split into their two table indices, kWholeParts and
-// kHundredthsParts; a wide cell's whole index is kWideIndex or more.
+// The table indices of a block of cells, as sixCharacterIndices gives them.
 struct BlockCodes {
   std::uint32_t whole[kCellBlock];
   std::uint32_t hundredths[kCellBlock];
 };
-constexpr std::uint32_t kWideIndex = detail::kNotSixCharacters >> 7;
 
-void putCode(BlockCodes& codes, std::size_t i, std::uint32_t code) {
-  codes.whole[i] = code >> 7;
-  codes.hundredths[i] = code & 0x7Fu;
+void putCode(BlockCodes& codes, std::size_t i, detail::CellIndices indices) {
+  codes.whole[i] = indices.whole;
+  codes.hundredths[i] = indices.hundredths;
 }
 
 // Writes the cells of a block from their codes, the one at `markAt` marked. The value of a
@@ -35,17 +33,12 @@ void putCode(BlockCodes& codes, std::size_t i, std::uint32_t code) {
 char* writeBlock(char* out, const BlockCodes& codes, std::size_t count, std::size_t markAt,
                  const float* values, const std::uint32_t* columns) {
   const auto sixCharacters = [&](std::size_t i) {
-    std::uint64_t whole = 0;
-    std::uint64_t hundredths = 0;
-    std::memcpy(&whole, detail::kWholeParts[codes.whole[i]].data(), 8);
-    std::memcpy(&hundredths, detail::kHundredthsParts[codes.hundredths[i]].data(), 8);
-    const std::uint64_t cell = whole | hundredths;
-    std::memcpy(out, &cell, 8);
+    detail::putSixCharacterCell(out, {codes.whole[i], codes.hundredths[i]});
     out += 8;
   };
   const auto eachCell = [&](std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
-      if (codes.whole[i] < kWideIndex) {
+      if (codes.whole[i] != detail::kWideCell) {
         sixCharacters(i);
       } else {
         out = detail::writeWideCell(out, columns != nullptr ? values[columns[i]] : values[i]);
@@ -55,9 +48,9 @@ char* writeBlock(char* out, const BlockCodes& codes, std::size_t count, std::siz
   };
   std::size_t first = 0;
   for (; first + kCellGroup <= count; first += kCellGroup) {
-    std::uint32_t indices = 0;  // below kWideIndex only when every cell fits six characters
+    std::uint32_t indices = 0;  // without the bit of kWideCell when every cell fits
     for (std::size_t i = first; i < first + kCellGroup; ++i) indices |= codes.whole[i];
-    if (indices >= kWideIndex || markAt - first < kCellGroup) {
+    if ((indices & detail::kWideCell) != 0 || markAt - first < kCellGroup) {
       eachCell(first, first + kCellGroup);
     } else {
       for (std::size_t i = first; i < first + kCellGroup; ++i) sixCharacters(i);
@@ -72,7 +65,7 @@ char* writeBlock(char* out, const BlockCodes& codes, std::size_t count, std::siz
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
                                    std::size_t markAt) {
   BlockCodes codes;
-  for (std::size_t i = 0; i < count; ++i) putCode(codes, i, detail::sixCharacterCode(values[i]));
+  for (std::size_t i = 0; i < count; ++i) putCode(codes, i, detail::sixCharacterIndices(values[i]));
   return writeBlock(out, codes, count, markAt, values, nullptr);
 }
 
@@ -80,7 +73,7 @@ DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, const std::ui
                                    std::size_t count, std::size_t markAt) {
   BlockCodes codes;
   for (std::size_t i = 0; i < count; ++i) {
-    putCode(codes, i, detail::sixCharacterCode(values[columns[i]]));
+    putCode(codes, i, detail::sixCharacterIndices(values[columns[i]]));
   }
   return writeBlock(out, codes, count, markAt, values, columns);
 }
