@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 micros() {
   local start end
   start=$(date +%s%N)
-  "$@" >/dev/null
+  "$@" >/dev/null 2>&1 # dsimplex notes its pass limit on standard error
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
@@ -42,7 +42,7 @@ tableau_kib() { awk -v r="$1" -v c="$2" 'BEGIN { printf "%.0f", (r * c + 2 * r +
 } >"$work/wide_compact.txt"
 "$bin/generate_problem" 200 400 >"$work/p200.txt"
 for name in wide_full wide_compact p200; do
-  "$bin/dsimplex" "$work/$name.txt" >"$work/$name.out"
+  "$bin/dsimplex" "$work/$name.txt" >"$work/$name.out" 2>/dev/null
 done
 cells=$(tr -cd . <"$work/p200.out" | wc -c) # every number printed has one "."
 
@@ -92,7 +92,7 @@ per_byte=()
 for size in "50 100" "100 200" "200 400"; do
   set -- $size
   "$bin/generate_problem" "$1" "$2" >"$work/p.txt"
-  size_bytes=$("$bin/dsimplex" "$work/p.txt" | wc -c)
+  size_bytes=$("$bin/dsimplex" "$work/p.txt" 2>/dev/null | wc -c)
   : >"$work/t_size"
   for _ in $(seq "$runs"); do micros "$bin/dsimplex" "$work/p.txt" >>"$work/t_size"; done
   t=$(median <"$work/t_size")

@@ -58,12 +58,19 @@ inline constexpr auto kHundredthsParts = [] {
 }();
 
 /// The six-character number of a cell, split in two steps so that the first, free of branches,
-/// vectorises over a row of cells. A code holds the index of the whole part in kWholeParts and,
-/// in its low 7 bits, the hundredths (an index in kHundredthsParts); kNotSixCharacters marks a
-/// value whose text does not fit six characters ("-99.99" to "999.99").
-inline constexpr std::uint32_t kNotSixCharacters = 0xFFFFFFFFu;
+/// vectorises over a row of cells: the indices of its two halves in kWholeParts and
+/// kHundredthsParts, the whole index kWideCell for a value whose text does not fit six
+/// characters ("-99.99" to "999.99").
+struct CellIndices {
+  std::uint32_t whole;
+  std::uint32_t hundredths;
+};
 
-inline std::uint32_t sixCharacterCode(float value) {
+/// Above every index in kWholeParts, and a bit none of them has.
+inline constexpr std::uint32_t kWideCell = 2048;
+static_assert(kWholeParts.size() <= kWideCell);
+
+inline CellIndices sixCharacterIndices(float value) {
   // Integer tests on the bits and selects only: a branch would stop the loop from vectorising.
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t magnitudeBits = bits & 0x7FFFFFFFu;
@@ -78,8 +85,7 @@ inline std::uint32_t sixCharacterCode(float value) {
   const std::uint32_t limit = small ? 100000u - negative * 90000u : 0u;
   // rounded / 100 in 32-bit products, exact up to 100000, which rounded never passes.
   const std::uint32_t whole = ((rounded >> 2) * 5243u) >> 17;
-  const std::uint32_t code = ((whole + negative * 1000) << 7) | (rounded - whole * 100);
-  return rounded < limit ? code : kNotSixCharacters;
+  return {rounded < limit ? whole + negative * 1000 : kWideCell, rounded - whole * 100};
 }
 
 /// The longest cell writeCell writes: the longest number text, the mark and the bar.
@@ -89,21 +95,21 @@ inline constexpr std::size_t kMaxCell = kMaxNumberText + 2;
 /// general formatter beyond. Same text as formatFixed2(value, 6, ...), then " |".
 char* writeWideCell(char* out, float value);
 
-/// The eight characters of a cell whose code is not kNotSixCharacters.
-inline void putSixCharacterCell(char* out, std::uint32_t code) {
+/// The eight characters of a cell that is not wide.
+inline void putSixCharacterCell(char* out, CellIndices indices) {
   std::uint64_t whole = 0;
   std::uint64_t hundredths = 0;
-  std::memcpy(&whole, kWholeParts[code >> 7].data(), 8);
-  std::memcpy(&hundredths, kHundredthsParts[code & 0x7Fu].data(), 8);
+  std::memcpy(&whole, kWholeParts[indices.whole].data(), 8);
+  std::memcpy(&hundredths, kHundredthsParts[indices.hundredths].data(), 8);
   const std::uint64_t cell = whole | hundredths;
   std::memcpy(out, &cell, 8);
 }
 
 /// A cell "%6.2f |" of `value`; returns its end.
 inline char* writeCell(char* out, float value) {
-  const std::uint32_t code = sixCharacterCode(value);
-  if (code == kNotSixCharacters) return writeWideCell(out, value);
-  putSixCharacterCell(out, code);
+  const CellIndices indices = sixCharacterIndices(value);
+  if (indices.whole == kWideCell) return writeWideCell(out, value);
+  putSixCharacterCell(out, indices);
   return out + 8;
 }
 

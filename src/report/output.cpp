@@ -14,48 +14,68 @@ namespace dsimplex {
 namespace {
 
 constexpr std::size_t kCellBlock = 1024;
+constexpr std::size_t kCellGroup = 8;  // cells tested for a wide one at once
 
-// Writes the cells from `first` to `last` (not included) whose codes are `codes`; `valueAt(i)`
-// gives the value of cell i, needed only for the few cells wider than six characters.
-template <typename ValueAt>
-char* writeCodedCells(char* out, const std::uint32_t* codes, std::size_t first, std::size_t last,
-                      ValueAt valueAt) {
-  for (std::size_t i = first; i < last; ++i) {
-    if (codes[i] == detail::kNotSixCharacters) {
-      out = detail::writeWideCell(out, valueAt(i));
+// The table indices of a block of cells, as sixCharacterIndices gives them.
+struct BlockCodes {
+  std::uint32_t whole[kCellBlock];
+  std::uint32_t hundredths[kCellBlock];
+};
+
+void putCode(BlockCodes& codes, std::size_t i, detail::CellIndices indices) {
+  codes.whole[i] = indices.whole;
+  codes.hundredths[i] = indices.hundredths;
+}
+
+// Writes the cells of a block from their codes, the one at `markAt` marked. The value of a
+// cell, needed only for the few wider than six characters, is values[columns[i]], or values[i]
+// without columns. Each group of kCellGroup cells is tested for a wide one once.
+char* writeBlock(char* out, const BlockCodes& codes, std::size_t count, std::size_t markAt,
+                 const float* values, const std::uint32_t* columns) {
+  const auto sixCharacters = [&](std::size_t i) {
+    detail::putSixCharacterCell(out, {codes.whole[i], codes.hundredths[i]});
+    out += 8;
+  };
+  const auto eachCell = [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      if (codes.whole[i] != detail::kWideCell) {
+        sixCharacters(i);
+      } else {
+        out = detail::writeWideCell(out, columns != nullptr ? values[columns[i]] : values[i]);
+      }
+      if (i == markAt) detail::markCell(out, '*');
+    }
+  };
+  std::size_t first = 0;
+  for (; first + kCellGroup <= count; first += kCellGroup) {
+    std::uint32_t indices = 0;  // without the bit of kWideCell when every cell fits
+    for (std::size_t i = first; i < first + kCellGroup; ++i) indices |= codes.whole[i];
+    if ((indices & detail::kWideCell) != 0 || markAt - first < kCellGroup) {
+      eachCell(first, first + kCellGroup);
     } else {
-      detail::putSixCharacterCell(out, codes[i]);
-      out += 8;
+      for (std::size_t i = first; i < first + kCellGroup; ++i) sixCharacters(i);
     }
   }
+  eachCell(first, count);
   return out;
 }
 
-// The text of a block of coded cells, split at the marked one.
-template <typename ValueAt>
-char* writeCodedBlock(char* out, const std::uint32_t* codes, std::size_t count, std::size_t markAt,
-                      ValueAt valueAt) {
-  if (markAt >= count) return writeCodedCells(out, codes, 0, count, valueAt);
-  out = writeCodedCells(out, codes, 0, markAt + 1, valueAt);
-  detail::markCell(out, '*');
-  return writeCodedCells(out, codes, markAt + 1, count, valueAt);
-}
-
-// The report's hot loops, for at most kCellBlock cells with room made for all of them: first
-// the codes in a loop that vectorises, then the text.
+// The report's hot loops, for at most kCellBlock cells with room made for all of them: the
+// codes in a loop that vectorises, then the text.
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, std::size_t count,
                                    std::size_t markAt) {
-  std::uint32_t codes[kCellBlock];
-  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[i]);
-  return writeCodedBlock(out, codes, count, markAt, [values](std::size_t i) { return values[i]; });
+  BlockCodes codes;
+  for (std::size_t i = 0; i < count; ++i) putCode(codes, i, detail::sixCharacterIndices(values[i]));
+  return writeBlock(out, codes, count, markAt, values, nullptr);
 }
 
 DSIMPLEX_HOT_LOOP char* writeCells(char* out, const float* values, const std::uint32_t* columns,
                                    std::size_t count, std::size_t markAt) {
-  std::uint32_t codes[kCellBlock];
-  for (std::size_t i = 0; i < count; ++i) codes[i] = detail::sixCharacterCode(values[columns[i]]);
-  return writeCodedBlock(out, codes, count, markAt,
-                         [values, columns](std::size_t i) { return values[columns[i]]; });
+  BlockCodes codes;
+  for (std::size_t i = 0; i < count; ++i) {
+    putCode(codes, i, detail::sixCharacterIndices(values[columns[i]]));
+  }
+  return writeBlock(out, codes, count, markAt, values, columns);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -101,6 +102,18 @@ TEST(EvaluationRow, ProductsAreFormedInDouble) {
   computeEvaluationRow(t);
   EXPECT_BITS(t.delta, {0, 0, -9.7349997f});
   EXPECT_BITS({t.objectiveValue}, {-9.7349997f});
+}
+
+TEST(EvaluationRow, ZeroCostRowsStillChangeMinusZeroAndTakeInfinities) {
+  // Row 0 leaves -0 in column 2 (-2^-200 stored as a float); row 1, of cost zero, adds +0 to it,
+  // which gives +0, and row 2 adds -0, which keeps it. Zero times row 2's infinity is a nan.
+  const float tiny = std::bit_cast<float>(0x0D800000u);  // 2^-100
+  Tableau t = makeTableau({{1, 0, tiny, 0}, {0, 1, 1, 0}, {0, 0, -0.0f, kInf}}, {1, 1, 1},
+                          {0, 1, 3}, {-tiny, 0, 0, 0});
+  computeEvaluationRow(t);
+  EXPECT_BITS({t.objectiveValue}, {-tiny});
+  EXPECT_BITS(std::vector<float>(t.delta.begin(), t.delta.begin() + 3), {0, 0, 0});
+  EXPECT_TRUE(std::isnan(t.delta[3]));
 }
 
 TEST(EvaluationRow, NoRowsGiveTheNegatedCost) {
