@@ -145,10 +145,9 @@ void Output::cells(const float* values, const std::uint32_t* columns, std::size_
   }
 }
 
-void Output::cell(float value, char mark) {
-  char* const end = detail::writeCell(reserve(detail::kMaxCell), value);
-  detail::markCell(end, mark);
-  used_ = static_cast<std::size_t>(end - buffer_.data());
+void Output::cell(float value) {
+  used_ = static_cast<std::size_t>(detail::writeCell(reserve(detail::kMaxCell), value) -
+                                   buffer_.data());
 }
 
 void Output::number(float value, int width) {

@@ -51,8 +51,8 @@ class Output {
   /// The same for the values at the indices `columns[0]` to `columns[count - 1]`.
   void cells(const float* values, const std::uint32_t* columns, std::size_t count,
              std::size_t markAt = SIZE_MAX);
-  /// One table cell, "%6.2f%c|" with `mark`.
-  void cell(float value, char mark = ' ');
+  /// One unmarked table cell, "%6.2f |".
+  void cell(float value);
   /// A decimal integer right-aligned in `width` characters.
   void integer(long long value, int width);
 
