@@ -35,7 +35,7 @@ void rowLabel(Output& out, const Tableau& t, int row) {
 
 // The column of the marked cell in `row`; out of range when the row holds no pivot.
 std::size_t markedColumn(const Tableau& t, int row) {
-  return row == t.pivotRow && t.pivotColumn >= 0 ? index(t.pivotColumn) : SIZE_MAX;
+  return row == t.pivotRow && t.pivotColumn != kNoPivot ? index(t.pivotColumn) : SIZE_MAX;
 }
 
 void printFullTable(const Tableau& t, Output& out) {
@@ -66,10 +66,7 @@ void printFullTable(const Tableau& t, Output& out) {
 void printCompactTable(const Tableau& t, Output& out) {
   // The shown columns are fixed for a report: found once, then each line's cells are printed
   // from them in one call.
-  std::vector<bool> basic(index(std::max(t.costCount, t.columnCount)));
-  for (const int column : t.basis) {
-    if (column >= 0 && index(column) < basic.size()) basic[index(column)] = true;  // isBasic
-  }
+  const std::vector<bool> basic = basicColumns(t);
   std::vector<std::uint32_t> shown;
   std::size_t markedPosition = SIZE_MAX;
   for (int k = 0; k < t.columnCount; ++k) {
@@ -101,7 +98,7 @@ void printCompactTable(const Tableau& t, Output& out) {
 }
 
 void printSolution(const Tableau& t, Output& out) {
-  if (t.pivotColumn >= 0 && t.pivotRow >= 0) {
+  if (t.pivotColumn != kNoPivot && t.pivotRow != kNoPivot) {
     out.write(texts::kPivotColumnLabel);
     out.integer(t.pivotColumn + 1, 2);
     out.put('\n');
@@ -136,8 +133,12 @@ void printRule(Output& out, char ch, std::int64_t count) {
   out.put('\n');
 }
 
-bool isBasic(const Tableau& t, int column) {
-  return std::find(t.basis.begin(), t.basis.end(), column) != t.basis.end();
+std::vector<bool> basicColumns(const Tableau& t) {
+  std::vector<bool> basic(index(std::max(t.costCount, t.columnCount)));
+  for (const int column : t.basis) {
+    if (column >= 0 && index(column) < basic.size()) basic[index(column)] = true;
+  }
+  return basic;
 }
 
 void printIteration(Tableau& t, Output& out) {

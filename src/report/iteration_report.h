@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/tableau.h"
 #include "report/output.h"
@@ -14,8 +15,9 @@ void printRule(Output& out, char ch, std::int64_t count);
 /// The length of the rules of the layout in force, in 64 bits: for any column count it is
 /// as wide as the table.
 std::int64_t tableWidth(const Tableau& tableau);
-/// Whether `column` is the basis entry of some row.
-bool isBasic(const Tableau& tableau, int column);
+/// For each column the costs or the rows name (the more of the two), whether it is the basis
+/// entry of some row.
+std::vector<bool> basicColumns(const Tableau& tableau);
 /// Prints one report of the tableau as it stands and advances iterationNumber.
 void printIteration(Tableau& tableau, Output& out);
 

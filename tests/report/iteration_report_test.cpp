@@ -139,13 +139,10 @@ TEST(IterationReport, VariableNumbersFromTenWidenTheirCells) {
             std::string::npos);
 }
 
-TEST(IterationReport, IsBasicLooksOnlyAtTheBasis) {
+TEST(IterationReport, BasicColumnsLookOnlyAtTheBasis) {
+  // Column 2 holds a unit column but is not named; columns 1 and 3 are named.
   const Tableau t = tableau({0, 0, 0}, {{1, 0, 0}, {0, 1, 0}}, {1, 1}, {2, 0}, {0, 0, 0});
-  EXPECT_TRUE(isBasic(t, 0));
-  EXPECT_FALSE(isBasic(t, 1));
-  EXPECT_TRUE(isBasic(t, 2));
-  EXPECT_FALSE(isBasic(t, -1));
-  EXPECT_FALSE(isBasic(t, 3));
+  EXPECT_EQ(basicColumns(t), (std::vector<bool>{true, false, true}));
 }
 
 TEST(IterationReport, CompactTableMarksOnlyAShownPivotCell) {
