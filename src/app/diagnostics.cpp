@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/console.h"
+#include "engine/verdict_check.h"
+#include "platform/console.h"
 #include "report/number_text.h"
 #include "report/texts.h"
 
@@ -87,28 +88,33 @@ static_assert(kRatioLimit == 1000000.0f);
 
 constexpr std::size_t kCandidatesShown = 3;
 
-DiagnosticLine reportLine(const Tableau& t) {
+// The last report is numbered from 0, as every report is.
+DiagnosticLine reportLine(const SolverEnd& end) {
   DiagnosticLine line;
-  line.text(texts::kReportHead).integer(t.iterationNumber - 1).text(texts::kReportTail);
+  line.text(texts::kReportHead).integer(end.passes - 1).text(texts::kReportTail);
   return line;
 }
 
-void warnRatioLimit(const Tableau& t, StepOutcome outcome, Diagnostics& diagnostics) {
-  const std::vector<Candidate> candidates = candidatesBeyondRatioLimit(t, outcome);
+// Rows and columns are numbered from 1 in every message.
+long long number(std::size_t index) { return static_cast<long long>(index) + 1; }
+
+void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
+  const PivotChoice& choice = end.lastChoice;
+  const std::vector<Candidate> candidates = candidatesBeyondRatioLimit(choice);
   if (candidates.empty()) return;
-  const bool unbounded = outcome == StepOutcome::RegionUnbounded;
-  DiagnosticLine line = reportLine(t);
+  const bool unbounded = choice.verdict == Verdict::RegionUnbounded;
+  DiagnosticLine line = reportLine(end);
   if (unbounded) {
-    line.text(texts::kUnboundedMayBeWrong).integer(t.pivotColumn + 1);
+    line.text(texts::kUnboundedMayBeWrong).integer(number(*choice.column));
     line.text(texts::kUnboundedCandidates);
   } else {
-    line.text(texts::kEmptyMayBeWrong).integer(t.pivotRow + 1).text(texts::kEmptyCandidates);
+    line.text(texts::kEmptyMayBeWrong).integer(number(*choice.row)).text(texts::kEmptyCandidates);
   }
   const std::size_t shown = std::min(candidates.size(), kCandidatesShown);
   for (std::size_t k = 0; k < shown; ++k) {
     const Candidate& c = candidates[k];
     if (k > 0) line.text(texts::kCandidateSeparator);
-    line.text(unbounded ? texts::kCandidateRow : texts::kCandidateColumn).integer(c.index + 1);
+    line.text(unbounded ? texts::kCandidateRow : texts::kCandidateColumn).integer(number(c.index));
     line.text(texts::kCandidateEntry).asPrinted(c.entry);
     line.text(texts::kCandidateRatio).twoDecimals(c.ratio);
   }
@@ -120,24 +126,26 @@ void warnRatioLimit(const Tableau& t, StepOutcome outcome, Diagnostics& diagnost
   diagnostics.warning(line.text(texts::kScaleAdvice));
 }
 
-void warnResidue(const Tableau& t, StepOutcome outcome, Diagnostics& diagnostics) {
-  const std::optional<float> residue = verdictResidue(t, outcome);
+void warnResidue(const Tableau& t, const SolverEnd& end, Diagnostics& diagnostics) {
+  const PivotChoice& choice = end.lastChoice;
+  const std::optional<float> residue = verdictResidue(t, choice);
   if (!residue) return;
-  DiagnosticLine line = reportLine(t);
-  if (outcome == StepOutcome::RegionEmpty) {
-    line.text(texts::kEmptyRestsOnResidue).integer(t.pivotRow + 1);
+  DiagnosticLine line = reportLine(end);
+  if (choice.verdict == Verdict::RegionEmpty) {
+    line.text(texts::kEmptyRestsOnResidue).integer(number(*choice.row));
   } else {
-    line.text(texts::kUnboundedRestsOnResidue).integer(t.pivotColumn + 1);
+    line.text(texts::kUnboundedRestsOnResidue).integer(number(*choice.column));
   }
   diagnostics.warning(line.text(", ").exact(*residue).text(texts::kResidueTail));
 }
 
-void warnResidual(const LoadedProblem& problem, const Tableau& t, Diagnostics& diagnostics) {
+void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end,
+                  Diagnostics& diagnostics) {
   const std::optional<ResidualMiss> miss = firstResidualMiss(problem, t);
   if (!miss) return;
-  DiagnosticLine line = reportLine(t);
-  if (miss->row >= 0) {
-    line.text(texts::kRowMissHead).integer(miss->row + 1).text(texts::kRowMissSum);
+  DiagnosticLine line = reportLine(end);
+  if (miss->row) {
+    line.text(texts::kRowMissHead).integer(number(*miss->row)).text(texts::kRowMissSum);
     line.exact(static_cast<float>(miss->sum)).text(texts::kRowMissExpected);
     line.exact(static_cast<float>(miss->expected));
   } else {
@@ -152,31 +160,32 @@ void warnResidual(const LoadedProblem& problem, const Tableau& t, Diagnostics& d
 
 }  // namespace
 
-bool checkStart(const Tableau& t, Diagnostics& diagnostics) {
-  const std::optional<BasisFault> fault = firstBasisFault(t);
+bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
+  const std::optional<BasisFault> fault = firstBasisFault(problem);
   if (!fault) return true;
   DiagnosticLine line;
-  line.text(texts::kBasisHead).integer(fault->row + 1);
-  line.text(texts::kBasisColumn).integer(fault->column + 1);
-  if (fault->earlierRow >= 0) {
-    line.text(texts::kBasisRepeated).integer(fault->earlierRow + 1).text(texts::kBasisRepeatedTail);
+  line.text(texts::kBasisHead).integer(number(fault->row));
+  line.text(texts::kBasisColumn).integer(number(fault->column));
+  if (fault->earlierRow) {
+    line.text(texts::kBasisRepeated).integer(number(*fault->earlierRow));
+    line.text(texts::kBasisRepeatedTail);
   } else {
     line.text(texts::kBasisHolds).exact(fault->value);
-    line.text(texts::kBasisInRow).integer(fault->faultRow + 1).text(texts::kBasisUnitColumn);
+    line.text(texts::kBasisInRow).integer(number(fault->faultRow)).text(texts::kBasisUnitColumn);
   }
   diagnostics.warning(line.text(texts::kBasisTail));
   return false;
 }
 
-void checkResult(const LoadedProblem& problem, const Tableau& t, StepOutcome outcome,
-                 long long passes, bool unitStart, Diagnostics& diagnostics) {
-  warnRatioLimit(t, outcome, diagnostics);
-  warnResidue(t, outcome, diagnostics);
+void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end, bool unitStart,
+                 Diagnostics& diagnostics) {
+  warnRatioLimit(end, diagnostics);
+  warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
-  if (unitStart) warnResidual(problem, t, diagnostics);
-  if (outcome == StepOutcome::PivotChosen) {
+  if (unitStart) warnResidual(problem, t, end, diagnostics);
+  if (!end.verdict) {
     DiagnosticLine line;
-    line.text(texts::kPassLimitHead).integer(passes).text(texts::kPassLimitTail);
+    line.text(texts::kPassLimitHead).integer(end.passes).text(texts::kPassLimitTail);
     diagnostics.note(line);
   }
 }

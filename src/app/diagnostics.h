@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/pivot_choice.h"
-#include "engine/verdict_check.h"
-#include "model/tableau.h"
+#include "app/solver.h"
+#include "engine/tableau.h"
+#include "model/problem.h"
 #include "report/output.h"
 
 namespace dsimplex {
@@ -67,11 +67,11 @@ class Diagnostics {
 
 /// Before the first pass: warns when the starting basis is not a unit basis; returns whether
 /// it is one.
-bool checkStart(const Tableau& tableau, Diagnostics& diagnostics);
+bool checkStart(const Problem& problem, Diagnostics& diagnostics);
 /// After the last pass: warns when the verdict rests on the ratio limit or on a residue, or,
-/// after a unit start, when the last X does not solve the problem as loaded; notes a pass limit
-/// that ran out (`outcome` PivotChosen) after `passes` passes.
-void checkResult(const LoadedProblem& problem, const Tableau& tableau, StepOutcome outcome,
-                 long long passes, bool unitStart, Diagnostics& diagnostics);
+/// after a unit start, when the last X does not solve the problem; notes a pass limit that ran
+/// out.
+void checkResult(const Problem& problem, const Tableau& tableau, const SolverEnd& end,
+                 bool unitStart, Diagnostics& diagnostics);
 
 }  // namespace dsimplex

@@ -1,28 +1,31 @@
 // dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method, prints
 // every step to standard output and what the user should know beyond it to standard error.
-#include "app/console.h"
 #include "app/diagnostics.h"
 #include "app/run.h"
+#include "platform/console.h"
+#include "platform/entry_point.h"
 #include "report/output.h"
 #include "report/texts.h"
 
-namespace dsimplex::console {
+namespace dsimplex {
 
 namespace {
 
 // Standard output as the stream's sink: the console module decides what the text becomes.
 class StandardOutputSink final : public OutputSink {
  public:
-  bool writeText(std::string_view text) override { return console::writeText(Channel::Out, text); }
-  bool writeBytes(std::string_view bytes) override {
-    return console::writeBytes(Channel::Out, bytes);
+  bool writeText(std::string_view text) override {
+    return console::writeText(console::Channel::Out, text);
   }
-  bool flush() override { return console::flush(Channel::Out); }
+  bool writeBytes(std::string_view bytes) override {
+    return console::writeBytes(console::Channel::Out, bytes);
+  }
+  bool flush() override { return console::flush(console::Channel::Out); }
 };
 
 }  // namespace
 
-int programMain(int argc, const char* const* argv) {
+int portableMain(int argc, const char* const* argv) {
   StandardOutputSink sink;
   Output out(sink);
   Diagnostics diagnostics(Diagnostics::Sink::StandardError, &out);
@@ -34,4 +37,4 @@ int programMain(int argc, const char* const* argv) {
   return status;
 }
 
-}  // namespace dsimplex::console
+}  // namespace dsimplex

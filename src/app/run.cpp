@@ -1,24 +1,28 @@
 #include "app/run.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/solver.h"
-#include "engine/verdict_check.h"
+#include "engine/tableau.h"
+#include "model/number_reader.h"
 #include "model/problem_file.h"
+#include "platform/console.h"
 #include "report/texts.h"
 
 namespace dsimplex {
 
 namespace {
 
-void cannotOpen(const LoadResult& result, std::string_view path, Output& out,
-                Diagnostics& diagnostics) {
+// A file that cannot be opened, or whose reading fails, is one failure to the user.
+void cannotOpen(int systemErrno, std::string_view path, Output& out, Diagnostics& diagnostics) {
   out.write(texts::kCannotOpenHead);
   out.writeVerbatim(path);
   out.write(texts::kCannotOpenTail);
   DiagnosticLine line;
   line.text(texts::kCannotOpenReasonHead).bytes(path);
-  if (result.openErrno != 0) line.text(": ").bytes(std::strerror(result.openErrno));
+  if (systemErrno != 0) line.text(": ").bytes(std::strerror(systemErrno));
   diagnostics.plain(line);
 }
 
@@ -37,11 +41,11 @@ void refuse(const LoadResult& result, std::string_view path, Output& out,
   diagnostics.plain(line);
 }
 
-int solveLoaded(const LoadResult& result, std::string_view path, Tableau& tableau, Output& out,
-                Diagnostics& diagnostics) {
+int solveLoaded(const LoadResult& result, std::string_view path, const Problem& problem,
+                Output& out, Diagnostics& diagnostics) {
   switch (result.status) {
-    case LoadStatus::CannotOpen:
-      cannotOpen(result, path, out, diagnostics);
+    case LoadStatus::ReadFailed:
+      cannotOpen(result.readErrno, path, out, diagnostics);
       return kExitFailure;
     case LoadStatus::Malformed:
       refuse(result, path, out, diagnostics);
@@ -50,12 +54,10 @@ int solveLoaded(const LoadResult& result, std::string_view path, Tableau& tablea
       break;
   }
   out.write(texts::kBanner);
-  // The residual check needs the problem as it was before the pivots changed it.
-  const LoadedProblem loaded = keepLoadedProblem(tableau);
-  const bool unitStart = checkStart(tableau, diagnostics);
-  const SolverEnd end = runSolver(tableau, out);
-  checkResult(loaded, tableau, end.outcome, end.passes, unitStart, diagnostics);
-  releaseTableau(tableau);
+  const bool unitStart = checkStart(problem, diagnostics);
+  Tableau tableau = startingTableau(problem);
+  const SolverEnd end = runSolver(problem, tableau, out);
+  checkResult(problem, tableau, end, unitStart, diagnostics);
   return kExitSuccess;
 }
 
@@ -67,16 +69,28 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
     diagnostics.plain(DiagnosticLine().text(texts::kUsage));
     return kExitFailure;
   }
-  Tableau tableau;
-  const LoadResult result = loadProblem(argv[1], tableau);
-  return solveLoaded(result, argv[1], tableau, out, diagnostics);
+  const char* const path = argv[1];
+  errno = 0;
+  std::FILE* const file = console::openForReading(path);
+  if (file == nullptr) {
+    cannotOpen(errno, path, out, diagnostics);
+    return kExitFailure;
+  }
+  Problem problem;
+  LoadResult result;
+  {
+    NumberReader reader(file);
+    result = loadProblem(reader, problem);
+  }
+  std::fclose(file);
+  return solveLoaded(result, path, problem, out, diagnostics);
 }
 
 int runProblemBytes(std::string_view path, std::string_view bytes, Output& out,
                     Diagnostics& diagnostics) {
-  Tableau tableau;
-  const LoadResult result = loadProblemFromBytes(bytes, tableau);
-  return solveLoaded(result, path, tableau, out, diagnostics);
+  Problem problem;
+  const LoadResult result = loadProblemFromBytes(bytes, problem);
+  return solveLoaded(result, path, problem, out, diagnostics);
 }
 
 }  // namespace dsimplex

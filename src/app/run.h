@@ -1,4 +1,4 @@
-// One run of the program: argument check, load, banner, solving loop, release, exit status.
+// One run of the program: argument check, load, banner, solving loop, checks, exit status.
 #pragma once
 
 #include <string_view>

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/evaluation_row.h"
-#include "engine/pivot_choice.h"
 #include "engine/pivot_transform.h"
 #include "report/iteration_report.h"
 #include "report/texts.h"
@@ -12,45 +11,44 @@ namespace dsimplex {
 
 namespace {
 
-std::string_view verdictText(StepOutcome outcome) {
-  switch (outcome) {
-    case StepOutcome::PlanOptimal:
+std::string_view verdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::PlanOptimal:
       return texts::kPlanOptimal;
-    case StepOutcome::RegionUnbounded:
+    case Verdict::RegionUnbounded:
       return texts::kRegionUnbounded;
-    case StepOutcome::RegionEmpty:
+    case Verdict::RegionEmpty:
       return texts::kRegionEmpty;
-    case StepOutcome::PivotChosen:
-    case StepOutcome::RhsNonNegative:
-      break;
   }
   return {};
 }
 
 }  // namespace
 
-SolverEnd runSolver(Tableau& t, Output& out) {
+SolverEnd runSolver(const Problem& problem, Tableau& t, Output& out) {
   // In 64 bits, so that no row count can overflow the limit.
-  const long long passLimit = 2LL * t.rowCount + 1;
+  const long long passLimit = 2 * static_cast<long long>(t.rowCount()) + 1;
   bool primalPhase = false;
-  long long pass = 0;
-  for (; pass < passLimit; ++pass) {
-    if (pass > 0) applyPivot(t, t.pivotRow, t.pivotColumn);
-    computeEvaluationRow(t);
-    StepOutcome outcome = primalPhase ? choosePrimalPivot(t) : chooseDualPivot(t);
-    if (outcome == StepOutcome::RhsNonNegative) {
-      primalPhase = true;
-      outcome = choosePrimalPivot(t);
-    }
-    printIteration(t, out);
-    if (outcome != StepOutcome::PivotChosen) {
+  SolverEnd end;
+  for (; end.passes < passLimit; ++end.passes) {
+    PivotChoice& choice = end.lastChoice;
+    if (end.passes > 0) applyPivot(t, *choice.row, *choice.column);
+    computeEvaluationRow(problem.cost, t);
+    std::optional<PivotChoice> dual;
+    if (!primalPhase) dual = chooseDualPivot(t);
+    primalPhase = !dual;
+    choice = dual ? *std::move(dual) : choosePrimalPivot(t);
+    printReport(problem, t, choice, end.passes, out);
+    if (choice.verdict) {
       out.put('\n');
-      out.write(verdictText(outcome));
+      out.write(verdictText(*choice.verdict));
       out.write(".\n");
-      return {outcome, pass + 1};
+      end.verdict = choice.verdict;
+      ++end.passes;
+      return end;
     }
   }
-  return {StepOutcome::PivotChosen, pass};
+  return end;
 }
 
 }  // namespace dsimplex

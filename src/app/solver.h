@@ -2,19 +2,23 @@
 // passes for good, a report after every pass, until a verdict or the pass limit.
 #pragma once
 
+#include <optional>
+
 #include "engine/pivot_choice.h"
-#include "model/tableau.h"
+#include "engine/tableau.h"
+#include "model/problem.h"
 #include "report/output.h"
 
 namespace dsimplex {
 
 struct SolverEnd {
-  StepOutcome outcome = StepOutcome::PivotChosen;  ///< the verdict; PivotChosen at the limit
-  long long passes = 0;                            ///< passes run, the last one included
+  std::optional<Verdict> verdict;  ///< none when the pass limit ran out first
+  long long passes = 0;            ///< passes run, the last one included
+  PivotChoice lastChoice;          ///< what the rule of the last pass decided
 };
 
-/// Runs at most 2 * rowCount + 1 passes over a loaded tableau and prints their reports and the
-/// verdict, if one is reached.
-SolverEnd runSolver(Tableau& tableau, Output& out);
+/// Runs at most 2 * rowCount + 1 passes over the tableau of `problem` and prints their reports
+/// and the verdict, if one is reached.
+SolverEnd runSolver(const Problem& problem, Tableau& tableau, Output& out);
 
 }  // namespace dsimplex

@@ -35,18 +35,19 @@ DSIMPLEX_HOT_LOOP void addRow(float* delta, const float* row, std::size_t count,
   }
 }
 
-void evaluate(Tableau& t) {
+}  // namespace
+
+void computeEvaluationRow(const std::vector<float>& cost, Tableau& t) {
   t.objectiveValue = 0.0f;
   std::fill(t.delta.begin(), t.delta.end(), 0.0f);
   float* const delta = t.delta.data();
   const std::size_t count = t.delta.size();
   bool noMinusZeroSum = true;  // all +0 at first; a row added may leave a -0
-  for (int i = 0; i < t.rowCount; ++i) {
-    const float* const row = t.matrix[static_cast<std::size_t>(i)].data();
-    const float cost = t.cost[static_cast<std::size_t>(t.basis[static_cast<std::size_t>(i)])];
-    const double basicCost = cost;
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    const float* const row = t.matrix[i].data();
+    const float basicCost = cost[t.basis[i]];
     bool skip = false;
-    if (cost == 0.0f && allFinite(row, count)) {
+    if (basicCost == 0.0f && allFinite(row, count)) {
       if (!noMinusZeroSum) noMinusZeroSum = noMinusZero(delta, count);
       skip = noMinusZeroSum;
     }
@@ -54,16 +55,11 @@ void evaluate(Tableau& t) {
       addRow(delta, row, count, basicCost);
       noMinusZeroSum = false;
     }
-    t.objectiveValue =
-        static_cast<float>(basicCost * t.rhs[static_cast<std::size_t>(i)] + t.objectiveValue);
+    t.objectiveValue = static_cast<float>(double{basicCost} * t.rhs[i] + t.objectiveValue);
   }
   for (std::size_t j = 0; j < count; ++j) {
-    delta[j] = static_cast<float>(static_cast<double>(delta[j]) - t.cost[j]);
+    delta[j] = static_cast<float>(static_cast<double>(delta[j]) - cost[j]);
   }
 }
-
-}  // namespace
-
-void computeEvaluationRow(Tableau& t) { evaluate(t); }
 
 }  // namespace dsimplex

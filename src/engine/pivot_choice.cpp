@@ -1,21 +1,20 @@
 #include "engine/pivot_choice.h"
 
 #include <cmath>
-#include <vector>
 
 namespace dsimplex {
 
 namespace {
 
-// The lowest index among the entries of the smallest value below 0, or kNoPivot. Zeros of either
-// sign and values that are not a number never qualify.
-int firstMostNegative(const std::vector<float>& values) {
+// The lowest index among the entries of the smallest value below 0. Zeros of either sign and
+// values that are not a number never qualify.
+std::optional<std::size_t> firstMostNegative(const std::vector<float>& values) {
   float lowest = 0.0f;
-  int found = kNoPivot;
+  std::optional<std::size_t> found;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] < lowest) {
       lowest = values[i];
-      found = static_cast<int>(i);
+      found = i;
     }
   }
   return found;
@@ -23,51 +22,50 @@ int firstMostNegative(const std::vector<float>& values) {
 
 }  // namespace
 
-StepOutcome chooseDualPivot(Tableau& t) {
-  t.pivotColumn = kNoPivot;
-  t.pivotRow = kNoPivot;
-  if (t.rowCount <= 0) return StepOutcome::RhsNonNegative;
+std::optional<PivotChoice> chooseDualPivot(const Tableau& t) {
+  PivotChoice choice;
+  choice.row = firstMostNegative(t.rhs);
+  if (!choice.row) return std::nullopt;
 
-  t.pivotRow = firstMostNegative(t.rhs);
-  if (t.pivotRow == kNoPivot) return StepOutcome::RhsNonNegative;
-  if (t.columnCount <= 0) return StepOutcome::RegionEmpty;
-
-  const auto& row = t.matrix[static_cast<std::size_t>(t.pivotRow)];
+  const std::vector<float>& row = t.matrix[*choice.row];
   float bestRatio = -kRatioLimit;
-  for (int j = 0; j < t.columnCount; ++j) {
-    const float entry = row[static_cast<std::size_t>(j)];
+  for (std::size_t j = 0; j < t.columnCount(); ++j) {
+    const float entry = row[j];
     if (!(entry < 0.0f)) continue;
-    const double quotient = static_cast<double>(t.delta[static_cast<std::size_t>(j)]) / entry;
+    const double quotient = static_cast<double>(t.delta[j]) / entry;
     if (quotient > bestRatio) {
       bestRatio = static_cast<float>(quotient);
-      t.pivotColumn = j;
+      choice.column = j;
     }
+    if (quotient <= -kRatioLimit) choice.beyondRatioLimit.push_back({j, entry, quotient});
   }
-  return t.pivotColumn != kNoPivot ? StepOutcome::PivotChosen : StepOutcome::RegionEmpty;
+  if (!choice.column) choice.verdict = Verdict::RegionEmpty;
+  return choice;
 }
 
-StepOutcome choosePrimalPivot(Tableau& t) {
-  t.pivotColumn = kNoPivot;
-  t.pivotRow = kNoPivot;
-  if (t.columnCount <= 0) return StepOutcome::PlanOptimal;
+PivotChoice choosePrimalPivot(const Tableau& t) {
+  PivotChoice choice;
+  choice.column = firstMostNegative(t.delta);
+  if (!choice.column) {
+    choice.verdict = Verdict::PlanOptimal;
+    return choice;
+  }
 
-  t.pivotColumn = firstMostNegative(t.delta);
-  if (t.pivotColumn == kNoPivot) return StepOutcome::PlanOptimal;
-  if (t.rowCount <= 0) return StepOutcome::RegionUnbounded;
-
-  const auto column = static_cast<std::size_t>(t.pivotColumn);
+  const std::size_t column = *choice.column;
   float bestRatio = kRatioLimit;
-  for (int i = 0; i < t.rowCount; ++i) {
-    const float entry = t.matrix[static_cast<std::size_t>(i)][column];
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    const float entry = t.matrix[i][column];
     if (!(entry > 0.0f)) continue;
-    const double quotient = static_cast<double>(t.rhs[static_cast<std::size_t>(i)]) / entry;
+    const double quotient = static_cast<double>(t.rhs[i]) / entry;
     // A quotient that is not a number takes over, and so does any quotient after it.
     if (quotient < bestRatio || std::isnan(quotient) || std::isnan(bestRatio)) {
       bestRatio = static_cast<float>(quotient);
-      t.pivotRow = i;
+      choice.row = i;
     }
+    if (quotient >= kRatioLimit) choice.beyondRatioLimit.push_back({i, entry, quotient});
   }
-  return t.pivotRow != kNoPivot ? StepOutcome::PivotChosen : StepOutcome::RegionUnbounded;
+  if (!choice.row) choice.verdict = Verdict::RegionUnbounded;
+  return choice;
 }
 
 }  // namespace dsimplex

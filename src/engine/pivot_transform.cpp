@@ -26,34 +26,31 @@ DSIMPLEX_HOT_LOOP void divideRow(float* target, const float* pivotRow, std::size
 
 }  // namespace
 
-void applyPivot(Tableau& t, int row, int column) {
-  assert(row >= 0 && row < t.rowCount);
-  assert(column >= 0 && column < t.columnCount);
-  const auto r = static_cast<std::size_t>(row);
-  const auto s = static_cast<std::size_t>(column);
-  const float pivot = t.matrix[r][s];
+void applyPivot(Tableau& t, std::size_t row, std::size_t column) {
+  assert(row < t.rowCount() && column < t.columnCount());
+  const float pivot = t.matrix[row][column];
   if (pivot == 0.0f || std::isnan(pivot)) return;
-  t.basis[r] = column;
+  t.basis[row] = column;
 
   // Every new entry depends only on its own old value and the old pivot row and column, so the
   // matrix is updated in place once those two are saved.
-  const std::vector<float> pivotRow = t.matrix[r];
-  const float pivotRhs = t.rhs[r];
-  std::vector<float> pivotColumn(static_cast<std::size_t>(t.rowCount));
-  for (std::size_t i = 0; i < pivotColumn.size(); ++i) pivotColumn[i] = t.matrix[i][s];
+  const std::vector<float> pivotRow = t.matrix[row];
+  const float pivotRhs = t.rhs[row];
+  std::vector<float> pivotColumn(t.rowCount());
+  for (std::size_t i = 0; i < pivotColumn.size(); ++i) pivotColumn[i] = t.matrix[i][column];
 
   const double p = pivot;
   for (std::size_t i = 0; i < pivotColumn.size(); ++i) {
     std::vector<float>& target = t.matrix[i];
-    if (i == r) {
+    if (i == row) {
       divideRow(target.data(), pivotRow.data(), target.size(), p);
       t.rhs[i] = static_cast<float>(pivotRhs / p);
-      target[s] = 1.0f;
+      target[column] = 1.0f;
     } else {
       const double factor = pivotColumn[i];
       eliminateRow(target.data(), pivotRow.data(), target.size(), factor, p);
       t.rhs[i] = static_cast<float>(t.rhs[i] - (factor * pivotRhs) / p);
-      target[s] = 0.0f;
+      target[column] = 0.0f;
     }
   }
 }

@@ -17,8 +17,6 @@ constexpr double kPrintsAsNonZero = 0.005;
 constexpr double kRelativeMiss = 1e-4;
 constexpr double kScaleMiss = 1e-5;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 bool printsAsNonZero(float value) {
   return std::fabs(static_cast<double>(value)) >= kPrintsAsNonZero;
 }
@@ -29,82 +27,63 @@ bool printsAsNegativeZero(float value) {
 
 }  // namespace
 
-std::vector<Candidate> candidatesBeyondRatioLimit(const Tableau& t, StepOutcome verdict) {
+std::vector<Candidate> candidatesBeyondRatioLimit(const PivotChoice& choice) {
   std::vector<Candidate> found;
-  if (verdict == StepOutcome::RegionUnbounded && t.pivotColumn != kNoPivot) {
-    // The primal rule's candidates: positive entries of the pivot column, smallest ratio best.
-    for (int i = 0; i < t.rowCount; ++i) {
-      const float entry = t.matrix[at(i)][at(t.pivotColumn)];
-      if (!(entry > 0.0f)) continue;
-      const double ratio = static_cast<double>(t.rhs[at(i)]) / entry;
-      if (ratio >= kRatioLimit && printsAsNonZero(entry)) found.push_back({i, entry, ratio});
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.ratio < b.ratio; });
-  } else if (verdict == StepOutcome::RegionEmpty && t.pivotRow != kNoPivot) {
-    // The dual rule's candidates: negative entries of the pivot row, largest quotient best.
-    const std::vector<float>& row = t.matrix[at(t.pivotRow)];
-    for (int j = 0; j < t.columnCount; ++j) {
-      const float entry = row[at(j)];
-      if (!(entry < 0.0f)) continue;
-      const double ratio = static_cast<double>(t.delta[at(j)]) / entry;
-      if (ratio <= -kRatioLimit && printsAsNonZero(entry)) found.push_back({j, entry, ratio});
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.ratio > b.ratio; });
+  if (choice.verdict != Verdict::RegionUnbounded && choice.verdict != Verdict::RegionEmpty) {
+    return found;
   }
+  for (const Candidate& c : choice.beyondRatioLimit) {
+    if (printsAsNonZero(c.entry)) found.push_back(c);
+  }
+  // The primal rule takes the smallest ratio, the dual rule the largest quotient.
+  const bool unbounded = choice.verdict == Verdict::RegionUnbounded;
+  std::stable_sort(found.begin(), found.end(), [unbounded](const Candidate& a, const Candidate& b) {
+    return unbounded ? a.ratio < b.ratio : a.ratio > b.ratio;
+  });
   return found;
 }
 
-std::optional<float> verdictResidue(const Tableau& t, StepOutcome verdict) {
-  if (verdict == StepOutcome::RegionEmpty && t.pivotRow != kNoPivot &&
-      printsAsNegativeZero(t.rhs[at(t.pivotRow)])) {
-    return t.rhs[at(t.pivotRow)];
+std::optional<float> verdictResidue(const Tableau& t, const PivotChoice& choice) {
+  if (choice.verdict == Verdict::RegionEmpty && choice.row &&
+      printsAsNegativeZero(t.rhs[*choice.row])) {
+    return t.rhs[*choice.row];
   }
-  if (verdict == StepOutcome::RegionUnbounded && t.pivotColumn != kNoPivot &&
-      printsAsNegativeZero(t.delta[at(t.pivotColumn)])) {
-    return t.delta[at(t.pivotColumn)];
-  }
-  return std::nullopt;
-}
-
-std::optional<BasisFault> firstBasisFault(const Tableau& t) {
-  for (int i = 0; i < t.rowCount; ++i) {
-    const int column = t.basis[at(i)];
-    for (int earlier = 0; earlier < i; ++earlier) {
-      if (t.basis[at(earlier)] == column) return BasisFault{i, column, earlier, i, 1.0f};
-    }
-    for (int k = 0; k < t.rowCount; ++k) {
-      const float value = t.matrix[at(k)][at(column)];
-      if (value != (k == i ? 1.0f : 0.0f)) return BasisFault{i, column, -1, k, value};
-    }
+  if (choice.verdict == Verdict::RegionUnbounded && choice.column &&
+      printsAsNegativeZero(t.delta[*choice.column])) {
+    return t.delta[*choice.column];
   }
   return std::nullopt;
 }
 
-LoadedProblem keepLoadedProblem(const Tableau& t) { return {t.cost, t.matrix, t.rhs}; }
-
-std::optional<ResidualMiss> firstResidualMiss(const LoadedProblem& problem, const Tableau& t) {
-  // X as the last report shows it: a basic column takes the right-hand side of its first row.
-  std::vector<double> x(at(t.columnCount), 0.0);
-  std::vector<bool> set(at(t.columnCount), false);
-  for (int i = 0; i < t.rowCount; ++i) {
-    const std::size_t column = at(t.basis[at(i)]);
-    if (!set[column]) x[column] = t.rhs[at(i)];
-    set[column] = true;
+std::optional<BasisFault> firstBasisFault(const Problem& problem) {
+  for (std::size_t i = 0; i < problem.rowCount(); ++i) {
+    const std::size_t column = problem.basis[i];
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      if (problem.basis[earlier] == column) return BasisFault{i, column, earlier, i, 1.0f};
+    }
+    for (std::size_t k = 0; k < problem.rowCount(); ++k) {
+      const float value = problem.matrix[k][column];
+      if (value != (k == i ? 1.0f : 0.0f)) return BasisFault{i, column, std::nullopt, k, value};
+    }
   }
+  return std::nullopt;
+}
+
+std::optional<ResidualMiss> firstResidualMiss(const Problem& problem, const Tableau& t) {
+  const std::vector<float> x = basicSolution(t);
   double largestRhs = 0.0;
   for (const float b : problem.rhs) largestRhs = std::max(largestRhs, std::fabs(double{b}));
 
   std::optional<ResidualMiss> miss;
-  for (std::size_t i = 0; i < problem.rhs.size(); ++i) {
+  for (std::size_t i = 0; i < problem.rowCount(); ++i) {
     const std::vector<float>& row = problem.matrix[i];
     double sum = 0.0;
     double termSize = 0.0;
     double rowSize = 0.0;
     for (std::size_t j = 0; j < x.size(); ++j) {
-      sum += row[j] * x[j];
-      termSize += std::fabs(row[j] * x[j]);
+      const double term = row[j] * double{x[j]};
+      sum += term;
+      termSize += std::fabs(term);
       rowSize += std::fabs(double{row[j]});
     }
     const double b = problem.rhs[i];
@@ -115,7 +94,7 @@ std::optional<ResidualMiss> firstResidualMiss(const LoadedProblem& problem, cons
     if (miss) {
       ++miss->otherRows;
     } else {
-      miss = ResidualMiss{static_cast<int>(i), sum, b, 0};
+      miss = ResidualMiss{i, sum, b, 0};
     }
   }
   if (miss) return miss;
@@ -123,12 +102,13 @@ std::optional<ResidualMiss> firstResidualMiss(const LoadedProblem& problem, cons
   double objective = 0.0;
   double termSize = 0.0;
   for (std::size_t j = 0; j < x.size(); ++j) {
-    objective += problem.cost[j] * x[j];
-    termSize += std::fabs(problem.cost[j] * x[j]);
+    const double term = problem.cost[j] * double{x[j]};
+    objective += term;
+    termSize += std::fabs(term);
   }
   const double z = t.objectiveValue;
   if (std::fabs(objective - z) > kRelativeMiss * (std::fabs(z) + termSize)) {
-    return ResidualMiss{-1, objective, z, 0};
+    return ResidualMiss{std::nullopt, objective, z, 0};
   }
   return std::nullopt;
 }

@@ -1,13 +1,10 @@
 #include "model/problem_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/console.h"
 #include "model/number_reader.h"
 
 namespace dsimplex {
@@ -27,14 +24,14 @@ struct Item {
     LayoutFlag
   };
   What what;
-  int row = 0;     ///< 0-based: of a coefficient, a right-hand side or a basis entry
-  int column = 0;  ///< 0-based: of an objective coefficient or a coefficient of a row
+  std::size_t row = 0;     ///< 0-based: of a coefficient, a right-hand side or a basis entry
+  std::size_t column = 0;  ///< 0-based: of an objective coefficient or a coefficient of a row
 };
 
 using What = Item::What;
 
 std::string describe(const Item& item) {
-  const auto number = [](int index) { return std::to_string(index + 1); };
+  const auto number = [](std::size_t index) { return std::to_string(index + 1); };
   switch (item.what) {
     case What::CostCount:
       return "number of objective coefficients";
@@ -64,11 +61,11 @@ std::string describeByte(unsigned char byte) {
 
 std::string lineText(std::int64_t line) { return "line " + std::to_string(line); }
 
-// Fills a fresh Tableau front to back, one section of the file after the other; stops at the
+// Fills a fresh Problem front to back, one section of the file after the other; stops at the
 // first item that makes the problem unusable.
 class Loader {
  public:
-  Loader(NumberReader& reader, Tableau& tableau) : reader_(reader), t_(tableau) {}
+  Loader(NumberReader& reader, Problem& problem) : reader_(reader), p_(problem) {}
 
   bool load() {
     reader_.skipByteOrderMark();
@@ -83,7 +80,7 @@ class Loader {
   bool readBasis();
   bool readLayoutFlag();
 
-  bool readCount(Item item, int& count);
+  bool readCount(Item item, std::size_t& count);
   bool readWholeNumber(Item item, int& value, bool mayEnd);
   bool readDecimal(Item item, float& value);
   bool failRead(Item item, ReadStatus status);
@@ -91,7 +88,10 @@ class Loader {
   std::string here() const { return lineText(reader_.numberLine()); }
 
   NumberReader& reader_;
-  Tableau& t_;
+  Problem& p_;
+  // The counts as the file gives them; one that the file ends before stays 0.
+  std::size_t costCount_ = 0;
+  std::size_t rowCount_ = 0;
   std::string error_;
 };
 
@@ -130,12 +130,14 @@ bool Loader::readWholeNumber(Item item, int& value, bool mayEnd) {
 }
 
 // A count may be absent only because the file has ended; it then stays as it is.
-bool Loader::readCount(Item item, int& count) {
-  if (!readWholeNumber(item, count, /*mayEnd=*/true)) return false;
-  if (count < 0) {
-    return fail(item, " is " + std::to_string(count) + " at " + here() +
+bool Loader::readCount(Item item, std::size_t& count) {
+  int value = 0;
+  if (!readWholeNumber(item, value, /*mayEnd=*/true)) return false;
+  if (value < 0) {
+    return fail(item, " is " + std::to_string(value) + " at " + here() +
                           ", but a count cannot be negative");
   }
+  count = static_cast<std::size_t>(value);
   return true;
 }
 
@@ -145,55 +147,50 @@ bool Loader::readDecimal(Item item, float& value) {
 }
 
 bool Loader::readCosts() {
-  if (!readCount({.what = What::CostCount}, t_.costCount)) return false;
+  if (!readCount({.what = What::CostCount}, costCount_)) return false;
   // Arrays grow with what the file holds, never with what its counts claim.
-  t_.nonZeroCostCount = t_.costCount;
-  for (int j = 0; j < t_.costCount; ++j) {
+  for (std::size_t j = 0; j < costCount_; ++j) {
     float value = 0.0f;
     if (!readDecimal({.what = What::Cost, .column = j}, value)) return false;
-    t_.cost.push_back(value);
-    if (value == 0.0f) --t_.nonZeroCostCount;
+    p_.cost.push_back(value);
   }
   return true;
 }
 
 bool Loader::readCounts() {
-  if (!readCount({.what = What::ColumnCount}, t_.columnCount)) return false;
-  if (t_.columnCount > t_.costCount) {
+  if (!readCount({.what = What::ColumnCount}, p_.columnCount)) return false;
+  if (p_.columnCount > costCount_) {
     return fail({.what = What::ColumnCount},
-                " is " + std::to_string(t_.columnCount) + " at " + here() + ", more than the " +
-                    std::to_string(t_.costCount) + " objective coefficients");
+                " is " + std::to_string(p_.columnCount) + " at " + here() + ", more than the " +
+                    std::to_string(costCount_) + " objective coefficients");
   }
-  return readCount({.what = What::RowCount}, t_.rowCount);
+  return readCount({.what = What::RowCount}, rowCount_);
 }
 
 bool Loader::readRows() {
-  for (int i = 0; i < t_.rowCount; ++i) {
+  for (std::size_t i = 0; i < rowCount_; ++i) {
     // A row holds at most as many entries as there were coefficients in the file.
-    std::vector<float>& row = t_.matrix.emplace_back(static_cast<std::size_t>(t_.columnCount));
-    for (int j = 0; j < t_.columnCount; ++j) {
-      if (!readDecimal({.what = What::Coefficient, .row = i, .column = j},
-                       row[static_cast<std::size_t>(j)])) {
-        return false;
-      }
+    std::vector<float>& row = p_.matrix.emplace_back(p_.columnCount);
+    for (std::size_t j = 0; j < p_.columnCount; ++j) {
+      if (!readDecimal({.what = What::Coefficient, .row = i, .column = j}, row[j])) return false;
     }
     float value = 0.0f;
     if (!readDecimal({.what = What::RightHandSide, .row = i}, value)) return false;
-    t_.rhs.push_back(value);
+    p_.rhs.push_back(value);
   }
   return true;
 }
 
 bool Loader::readBasis() {
-  for (int i = 0; i < t_.rowCount; ++i) {
+  for (std::size_t i = 0; i < rowCount_; ++i) {
     const Item item{.what = What::BasisEntry, .row = i};
     int entry = 0;
     if (!readWholeNumber(item, entry, /*mayEnd=*/false)) return false;
-    if (entry < 1 || entry > t_.columnCount) {
+    if (entry < 1 || static_cast<std::size_t>(entry) > p_.columnCount) {
       return fail(item, " is " + std::to_string(entry) + " at " + here() + ", outside 1.." +
-                            std::to_string(t_.columnCount));
+                            std::to_string(p_.columnCount));
     }
-    t_.basis.push_back(entry - 1);
+    p_.basis.push_back(static_cast<std::size_t>(entry) - 1);
   }
   return true;
 }
@@ -203,38 +200,27 @@ bool Loader::readLayoutFlag() {
   int layout = 1;
   const ReadStatus status = reader_.readInteger(layout);
   if (status == ReadStatus::OutOfRange) return failRead({.what = What::LayoutFlag}, status);
-  t_.fullLayout = layout != 0;
-  t_.delta.assign(static_cast<std::size_t>(t_.columnCount), 0.0f);
+  p_.layout = layout != 0 ? Layout::Full : Layout::Compact;
   return true;
 }
 
 }  // namespace
 
-LoadResult loadProblem(NumberReader& reader, Tableau& tableau) {
-  Tableau loaded;
+LoadResult loadProblem(NumberReader& reader, Problem& problem) {
+  Problem loaded;
   Loader loader(reader, loaded);
   const bool ok = loader.load();
   if (reader.readFailed()) {
-    return {.status = LoadStatus::CannotOpen, .error = {}, .openErrno = reader.readErrno()};
+    return {.status = LoadStatus::ReadFailed, .error = {}, .readErrno = reader.readErrno()};
   }
   if (!ok) return {.status = LoadStatus::Malformed, .error = loader.error()};
-  tableau = std::move(loaded);
+  problem = std::move(loaded);
   return {};
 }
 
-LoadResult loadProblem(const char* path, Tableau& tableau) {
-  errno = 0;
-  std::FILE* file = console::openForReading(path);
-  if (file == nullptr) return {.status = LoadStatus::CannotOpen, .error = {}, .openErrno = errno};
-  NumberReader reader(file);
-  LoadResult result = loadProblem(reader, tableau);
-  std::fclose(file);
-  return result;
-}
-
-LoadResult loadProblemFromBytes(std::string_view bytes, Tableau& tableau) {
+LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem) {
   NumberReader reader(bytes);
-  return loadProblem(reader, tableau);
+  return loadProblem(reader, problem);
 }
 
 }  // namespace dsimplex

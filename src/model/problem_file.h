@@ -1,29 +1,28 @@
-// Loads a problem file into the Tableau, and refuses a file whose numbers the solver could not
-// use safely (bad or negative counts, missing elements, basis entries outside the columns).
+// Loads a problem file into a Problem, and refuses a file whose numbers the solver could not use
+// safely (bad or negative counts, missing elements, basis entries outside the columns).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "model/tableau.h"
+#include "model/problem.h"
 
 namespace dsimplex {
 
 class NumberReader;
 
-enum class LoadStatus { Loaded, CannotOpen, Malformed };
+enum class LoadStatus { Loaded, Malformed, ReadFailed };
 
 struct LoadResult {
   LoadStatus status = LoadStatus::Loaded;
   std::string error;  ///< for Malformed: what is wrong and on which line
-  int openErrno = 0;  ///< for CannotOpen: the system's error number for the open or read, or 0
+  int readErrno = 0;  ///< for ReadFailed: the system's error number for the read, or 0
 };
 
-/// Reads the file at `path`. Leaves `tableau` unchanged unless the problem was loaded.
-LoadResult loadProblem(const char* path, Tableau& tableau);
+/// Reads the numbers that `reader` delivers, from wherever it reads them. Leaves `problem`
+/// unchanged unless the problem was loaded.
+LoadResult loadProblem(NumberReader& reader, Problem& problem);
 /// The same for the bytes of a file held in memory.
-LoadResult loadProblemFromBytes(std::string_view bytes, Tableau& tableau);
-/// The same for the numbers that `reader` delivers, from wherever it reads them.
-LoadResult loadProblem(NumberReader& reader, Tableau& tableau);
+LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem);
 
 }  // namespace dsimplex

@@ -1,6 +1,7 @@
 #include "report/iteration_report.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,145 +15,152 @@ namespace {
 constexpr std::int64_t kCell = 8;
 constexpr std::int64_t kLabel = 5;
 
-std::size_t index(int i) { return static_cast<std::size_t>(i); }
+// What a report shows besides the tableau: the problem's costs and layout, and the pivot.
+struct View {
+  const Problem& problem;
+  const Tableau& t;
+  const PivotChoice& choice;
+};
 
-// "%6.2f |"
-void numberCell(Output& out, float value) { out.cell(value); }
+std::int64_t count(std::size_t n) { return static_cast<std::int64_t>(n); }
+
+// `ch` printed `length` times, then a line end.
+void printRule(Output& out, char ch, std::int64_t length) {
+  out.repeat(ch, length);
+  out.put('\n');
+}
+
+// The length of the rules of the layout in force, in 64 bits: for any column count it is as
+// wide as the table. The compact table's width counts the costs that are not 0, whichever
+// columns it shows.
+std::int64_t tableWidth(const View& v) {
+  if (v.problem.layout == Layout::Full) {
+    return kLabel + 2 * kCell + kCell * count(v.t.columnCount());  // label, Ci, Bi, columns
+  }
+  const auto nonZeroCosts = std::count_if(v.problem.cost.begin(), v.problem.cost.end(),
+                                          [](float c) { return c != 0.0f; });
+  return kLabel + kCell * nonZeroCosts + kCell;  // label, columns, Bi
+}
 
 // "  x%i   |"
-void nameCell(Output& out, int column) {
+void nameCell(Output& out, std::size_t column) {
   out.write("  x");
-  out.integer(column + 1, 0);
+  out.integer(count(column) + 1, 0);
   out.write("   |");
 }
 
 // " x%i |"
-void rowLabel(Output& out, const Tableau& t, int row) {
+void rowLabel(Output& out, const Tableau& t, std::size_t row) {
   out.write(" x");
-  out.integer(t.basis[index(row)] + 1, 0);
+  out.integer(count(t.basis[row]) + 1, 0);
   out.write(" |");
 }
 
 // The column of the marked cell in `row`; out of range when the row holds no pivot.
-std::size_t markedColumn(const Tableau& t, int row) {
-  return row == t.pivotRow && t.pivotColumn != kNoPivot ? index(t.pivotColumn) : SIZE_MAX;
+std::size_t markedColumn(const PivotChoice& choice, std::size_t row) {
+  return choice.row == row && choice.column ? *choice.column : SIZE_MAX;
 }
 
-void printFullTable(const Tableau& t, Output& out) {
-  const std::int64_t width = tableWidth(t);
+void printFullTable(const View& v, Output& out) {
+  const Tableau& t = v.t;
+  const std::vector<float>& cost = v.problem.cost;
+  const std::int64_t width = tableWidth(v);
   printRule(out, '=', width);
   out.write(texts::kCostLineHead);
-  out.cells(t.cost.data(), t.cost.size());
+  out.cells(cost.data(), cost.size());
   out.write(texts::kLabelLineHead);
-  printRule(out, '-', kCell * t.columnCount);
+  printRule(out, '-', kCell * count(t.columnCount()));
   out.write(texts::kNameLineHead);
-  for (int i = 0; i < t.costCount; ++i) nameCell(out, i);
+  for (std::size_t i = 0; i < cost.size(); ++i) nameCell(out, i);
   out.put('\n');
   printRule(out, '=', width);
-  for (int j = 0; j < t.rowCount; ++j) {
+  for (std::size_t j = 0; j < t.rowCount(); ++j) {
     rowLabel(out, t, j);
-    numberCell(out, t.cost[index(t.basis[index(j)])]);
-    numberCell(out, t.rhs[index(j)]);
-    out.cells(t.matrix[index(j)].data(), index(t.columnCount), markedColumn(t, j));
+    out.cell(cost[t.basis[j]]);
+    out.cell(t.rhs[j]);
+    out.cells(t.matrix[j].data(), t.columnCount(), markedColumn(v.choice, j));
     out.put('\n');
   }
   printRule(out, '=', width);
   out.write(texts::kObjectiveLineHead);
-  numberCell(out, t.objectiveValue);
+  out.cell(t.objectiveValue);
   out.cells(t.delta.data(), t.delta.size());
   out.put('\n');
 }
 
-void printCompactTable(const Tableau& t, Output& out) {
+void printCompactTable(const View& v, Output& out) {
+  const Tableau& t = v.t;
+  // A column is shown when no row has it in its basis; the names run over every cost.
+  std::vector<bool> basic(std::max(v.problem.cost.size(), t.columnCount()));
+  for (const std::size_t column : t.basis) basic[column] = true;
   // The shown columns are fixed for a report: found once, then each line's cells are printed
   // from them in one call.
-  const std::vector<bool> basic = basicColumns(t);
   std::vector<std::uint32_t> shown;
   std::size_t markedPosition = SIZE_MAX;
-  for (int k = 0; k < t.columnCount; ++k) {
-    if (basic[index(k)]) continue;
-    if (k == t.pivotColumn) markedPosition = shown.size();
+  for (std::size_t k = 0; k < t.columnCount(); ++k) {
+    if (basic[k]) continue;
+    if (k == v.choice.column) markedPosition = shown.size();
     shown.push_back(static_cast<std::uint32_t>(k));
   }
 
-  const std::int64_t width = tableWidth(t);
+  const std::int64_t width = tableWidth(v);
   printRule(out, '=', width);
   out.write(texts::kCompactHeaderHead);
-  for (int i = 0; i < t.costCount; ++i) {
-    if (!basic[index(i)]) nameCell(out, i);
+  for (std::size_t i = 0; i < v.problem.cost.size(); ++i) {
+    if (!basic[i]) nameCell(out, i);
   }
   out.write(texts::kCompactHeaderTail);
   printRule(out, '=', width);
-  for (int j = 0; j < t.rowCount; ++j) {
+  for (std::size_t j = 0; j < t.rowCount(); ++j) {
     rowLabel(out, t, j);
-    out.cells(t.matrix[index(j)].data(), shown.data(), shown.size(),
-              j == t.pivotRow ? markedPosition : SIZE_MAX);
-    numberCell(out, t.rhs[index(j)]);
+    out.cells(t.matrix[j].data(), shown.data(), shown.size(),
+              v.choice.row == j ? markedPosition : SIZE_MAX);
+    out.cell(t.rhs[j]);
     out.put('\n');
   }
   printRule(out, '=', width);
   out.write(texts::kCompactObjectiveHead);
   out.cells(t.delta.data(), shown.data(), shown.size());
-  numberCell(out, t.objectiveValue);
+  out.cell(t.objectiveValue);
   out.put('\n');
 }
 
-void printSolution(const Tableau& t, Output& out) {
-  if (t.pivotColumn != kNoPivot && t.pivotRow != kNoPivot) {
+void printSolution(const View& v, Output& out) {
+  if (v.choice.column && v.choice.row) {
     out.write(texts::kPivotColumnLabel);
-    out.integer(t.pivotColumn + 1, 2);
+    out.integer(count(*v.choice.column) + 1, 2);
     out.put('\n');
     out.write(texts::kPivotRowLabel);
-    out.integer(t.pivotRow + 1, 2);
+    out.integer(count(*v.choice.row) + 1, 2);
     out.put('\n');
   }
   out.write("\nX=(");
-  // The value of a variable is the right-hand side of the first row that has it in its basis.
-  std::vector<int> firstRow(index(t.columnCount), -1);
-  for (int j = t.rowCount - 1; j >= 0; --j) firstRow[index(t.basis[index(j)])] = j;
-  for (int i = 0; i < t.columnCount; ++i) {
-    const int row = firstRow[index(i)];
-    out.number(row >= 0 ? t.rhs[index(row)] : 0.0f, 0);
-    out.put(i + 1 == t.columnCount ? ')' : ',');
+  const std::vector<float> x = basicSolution(v.t);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    out.number(x[i], 0);
+    out.put(i + 1 == x.size() ? ')' : ',');
     out.put(' ');
   }
   out.write("\nZ=");
-  out.number(t.objectiveValue, 0);
+  out.number(v.t.objectiveValue, 0);
   out.write("\n\n\n");
 }
 
 }  // namespace
 
-std::int64_t tableWidth(const Tableau& t) {
-  return t.fullLayout ? kLabel + 2 * kCell + kCell * t.columnCount    // label, Ci, Bi, columns
-                      : kLabel + kCell * t.nonZeroCostCount + kCell;  // label, columns, Bi
-}
-
-void printRule(Output& out, char ch, std::int64_t count) {
-  out.repeat(ch, count);
-  out.put('\n');
-}
-
-std::vector<bool> basicColumns(const Tableau& t) {
-  std::vector<bool> basic(index(std::max(t.costCount, t.columnCount)));
-  for (const int column : t.basis) {
-    if (column >= 0 && index(column) < basic.size()) basic[index(column)] = true;
-  }
-  return basic;
-}
-
-void printIteration(Tableau& t, Output& out) {
+void printReport(const Problem& problem, const Tableau& tableau, const PivotChoice& choice,
+                 long long number, Output& out) {
+  const View v{problem, tableau, choice};
   out.put('[');
-  out.integer(t.iterationNumber, 0);
+  out.integer(number, 0);
   out.write("]\n");
-  ++t.iterationNumber;
-  if (t.fullLayout) {
-    printFullTable(t, out);
+  if (problem.layout == Layout::Full) {
+    printFullTable(v, out);
   } else {
-    printCompactTable(t, out);
+    printCompactTable(v, out);
   }
-  printRule(out, '-', tableWidth(t));
-  printSolution(t, out);
+  printRule(out, '-', tableWidth(v));
+  printSolution(v, out);
 }
 
 }  // namespace dsimplex

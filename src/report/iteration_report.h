@@ -2,23 +2,16 @@
 // pivot lines, the basic solution X and the objective value Z.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "model/tableau.h"
+#include "engine/pivot_choice.h"
+#include "engine/tableau.h"
+#include "model/problem.h"
 #include "report/output.h"
 
 namespace dsimplex {
 
-/// `ch` printed `count` times (nothing when count is 0 or less), then a line end.
-void printRule(Output& out, char ch, std::int64_t count);
-/// The length of the rules of the layout in force, in 64 bits: for any column count it is
-/// as wide as the table.
-std::int64_t tableWidth(const Tableau& tableau);
-/// For each column the costs or the rows name (the more of the two), whether it is the basis
-/// entry of some row.
-std::vector<bool> basicColumns(const Tableau& tableau);
-/// Prints one report of the tableau as it stands and advances iterationNumber.
-void printIteration(Tableau& tableau, Output& out);
+/// Prints report `number` of the tableau as it stands after a pass whose rule made `choice`, in
+/// the problem's layout; a pivot element, when there is one, is marked.
+void printReport(const Problem& problem, const Tableau& tableau, const PivotChoice& choice,
+                 long long number, Output& out);
 
 }  // namespace dsimplex

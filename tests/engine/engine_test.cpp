@@ -12,58 +12,30 @@
 #include "engine/evaluation_row.h"
 #include "engine/pivot_choice.h"
 #include "engine/pivot_transform.h"
+#include "support/tableaux.h"
 
 namespace dsimplex {
 
-// Mismatched outcomes print their names rather than bare integers.
-void PrintTo(StepOutcome outcome, std::ostream* os) {
-  constexpr const char* kNames[] = {"PivotChosen", "PlanOptimal", "RegionUnbounded", "RegionEmpty",
-                                    "RhsNonNegative"};
-  const auto code = static_cast<std::size_t>(outcome);
-  if (code < std::size(kNames)) {
-    *os << kNames[code];
-  } else {
-    *os << "StepOutcome(" << code << ")";
-  }
+// Mismatched verdicts print their names rather than bare integers.
+void PrintTo(Verdict verdict, std::ostream* os) {
+  constexpr const char* kNames[] = {"PlanOptimal", "RegionUnbounded", "RegionEmpty"};
+  *os << kNames[static_cast<std::size_t>(verdict)];
 }
 
 namespace {
 
+using testing_support::tableauOf;
+
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-std::vector<std::uint32_t> bits(const std::vector<float>& values) {
-  std::vector<std::uint32_t> result;
-  for (const float v : values) result.push_back(std::bit_cast<std::uint32_t>(v));
-  return result;
-}
-
-// Compares bit patterns, so that -0 against +0 or one unit in the last place fails.
-#define EXPECT_BITS(actual, ...) EXPECT_EQ(bits(actual), bits(std::vector<float>(__VA_ARGS__)))
-
-Tableau makeTableau(std::vector<std::vector<float>> matrix, std::vector<float> rhs,
-                    std::vector<int> basis, std::vector<float> cost = {}) {
-  Tableau t;
-  t.rowCount = static_cast<int>(rhs.size());
-  t.columnCount = matrix.empty() ? 0 : static_cast<int>(matrix[0].size());
-  if (cost.empty()) cost.assign(static_cast<std::size_t>(t.columnCount), 0.0f);
-  t.costCount = static_cast<int>(cost.size());
-  t.cost = std::move(cost);
-  t.matrix = std::move(matrix);
-  t.rhs = std::move(rhs);
-  t.basis = std::move(basis);
-  t.delta.assign(static_cast<std::size_t>(t.columnCount), 0.0f);
-  return t;
-}
-
 // The problem of the worked examples: cost (2, 3, 0, 0), slack columns basic.
-Tableau workedExample() {
-  return makeTableau({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {2, 3}, {2, 3, 0, 0});
-}
+const std::vector<float> kWorkedCost = {2, 3, 0, 0};
+Tableau workedExample() { return tableauOf({{1, 1, 1, 0}, {1, 3, 0, 1}}, {4, 6}, {2, 3}); }
 
 TEST(EvaluationRow, WorkedExampleThroughTwoPivots) {
   Tableau t = workedExample();
-  computeEvaluationRow(t);
+  computeEvaluationRow(kWorkedCost, t);
   EXPECT_BITS({t.objectiveValue}, {0.0f});
   EXPECT_BITS(t.delta, {-2, -3, 0, 0});
 
@@ -71,8 +43,8 @@ TEST(EvaluationRow, WorkedExampleThroughTwoPivots) {
   EXPECT_BITS(t.matrix[0], {0.6666667f, 0, 1, -0.33333334f});
   EXPECT_BITS(t.matrix[1], {0.33333334f, 1, 0, 0.33333334f});
   EXPECT_BITS(t.rhs, {2, 2});
-  EXPECT_EQ(t.basis, (std::vector<int>{2, 1}));
-  computeEvaluationRow(t);
+  EXPECT_EQ(t.basis, (std::vector<std::size_t>{2, 1}));
+  computeEvaluationRow(kWorkedCost, t);
   EXPECT_BITS({t.objectiveValue}, {6.0f});
   EXPECT_BITS(t.delta, {-1, 0, 0, 1});
 
@@ -80,8 +52,8 @@ TEST(EvaluationRow, WorkedExampleThroughTwoPivots) {
   EXPECT_BITS(t.matrix[0], {1, 0, 1.5f, -0.5f});
   EXPECT_BITS(t.matrix[1], {0, 1, -0.5f, 0.5f});
   EXPECT_BITS(t.rhs, {3, 1});
-  EXPECT_EQ(t.basis, (std::vector<int>{0, 1}));
-  computeEvaluationRow(t);
+  EXPECT_EQ(t.basis, (std::vector<std::size_t>{0, 1}));
+  computeEvaluationRow(kWorkedCost, t);
   EXPECT_BITS({t.objectiveValue}, {9.0f});
   EXPECT_BITS(t.delta, {0, 0, 1.5f, 0.5f});
 }
@@ -89,17 +61,16 @@ TEST(EvaluationRow, WorkedExampleThroughTwoPivots) {
 TEST(EvaluationRow, SumsAreStoredAsFloatsAfterEveryRow) {
   // Carried in double, 1 + 2^-24 + 2^-24 would round up; stored after each row it stays 1.
   const float half = std::bit_cast<float>(0x33800000u);  // 2^-24
-  Tableau t = makeTableau({{1}, {half}, {half}}, {1, half, half}, {0, 0, 0}, {1});
-  computeEvaluationRow(t);
+  Tableau t = tableauOf({{1}, {half}, {half}}, {1, half, half}, {0, 0, 0});
+  computeEvaluationRow({1}, t);
   EXPECT_BITS({t.objectiveValue}, {1.0f});
   EXPECT_BITS(t.delta, {0.0f});
 }
 
 TEST(EvaluationRow, ProductsAreFormedInDouble) {
   // Products rounded to float first would give -9.7350006, which prints -9.74 instead of -9.73.
-  Tableau t =
-      makeTableau({{1, 0, -5.32f}, {0, 1, -5.97f}}, {-5.32f, -5.97f}, {0, 1}, {-7.17f, 8.02f, 0});
-  computeEvaluationRow(t);
+  Tableau t = tableauOf({{1, 0, -5.32f}, {0, 1, -5.97f}}, {-5.32f, -5.97f}, {0, 1});
+  computeEvaluationRow({-7.17f, 8.02f, 0}, t);
   EXPECT_BITS(t.delta, {0, 0, -9.7349997f});
   EXPECT_BITS({t.objectiveValue}, {-9.7349997f});
 }
@@ -108,19 +79,16 @@ TEST(EvaluationRow, ZeroCostRowsStillChangeMinusZeroAndTakeInfinities) {
   // Row 0 leaves -0 in column 2 (-2^-200 stored as a float); row 1, of cost zero, adds +0 to it,
   // which gives +0, and row 2 adds -0, which keeps it. Zero times row 2's infinity is a nan.
   const float tiny = std::bit_cast<float>(0x0D800000u);  // 2^-100
-  Tableau t = makeTableau({{1, 0, tiny, 0}, {0, 1, 1, 0}, {0, 0, -0.0f, kInf}}, {1, 1, 1},
-                          {0, 1, 3}, {-tiny, 0, 0, 0});
-  computeEvaluationRow(t);
+  Tableau t = tableauOf({{1, 0, tiny, 0}, {0, 1, 1, 0}, {0, 0, -0.0f, kInf}}, {1, 1, 1}, {0, 1, 3});
+  computeEvaluationRow({-tiny, 0, 0, 0}, t);
   EXPECT_BITS({t.objectiveValue}, {-tiny});
   EXPECT_BITS(std::vector<float>(t.delta.begin(), t.delta.begin() + 3), {0, 0, 0});
   EXPECT_TRUE(std::isnan(t.delta[3]));
 }
 
 TEST(EvaluationRow, NoRowsGiveTheNegatedCost) {
-  Tableau t = makeTableau({}, {}, {}, {2, 0, -1});
-  t.columnCount = 3;
-  t.delta.assign(3, 7.0f);
-  computeEvaluationRow(t);
+  Tableau t = tableauOf({}, {}, {}, {7, 7, 7});
+  computeEvaluationRow({2, 0, -1}, t);
   EXPECT_BITS({t.objectiveValue}, {0.0f});
   EXPECT_BITS(t.delta, {-2, 0, 1});
 }
@@ -128,7 +96,7 @@ TEST(EvaluationRow, NoRowsGiveTheNegatedCost) {
 TEST(PivotTransform, OldPivotRowIsUsedForElimination) {
   // The pivot row comes first, so a row eliminated with the already divided pivot row would
   // get 1 - 1 * 0.33333334 = 0.6666666 rather than 0.6666667.
-  Tableau t = makeTableau({{1, 3, 0, 1}, {1, 1, 1, 0}}, {6, 4}, {3, 2});
+  Tableau t = tableauOf({{1, 3, 0, 1}, {1, 1, 1, 0}}, {6, 4}, {3, 2});
   applyPivot(t, 0, 1);
   EXPECT_BITS(t.matrix[0], {0.33333334f, 1, 0, 0.33333334f});
   EXPECT_BITS(t.matrix[1], {0.6666667f, 0, 1, -0.33333334f});
@@ -137,24 +105,24 @@ TEST(PivotTransform, OldPivotRowIsUsedForElimination) {
 
 TEST(PivotTransform, ProductComesBeforeTheQuotient) {
   // (7.3 * -6.19) / -2.92 and 7.3 * (-6.19 / -2.92) differ in the last place of the result.
-  Tableau t = makeTableau({{-2.92f, 1, 0, -6.19f}, {7.3f, 0, 1, 2.45f}}, {-6.19f, 2.45f}, {1, 2});
+  Tableau t = tableauOf({{-2.92f, 1, 0, -6.19f}, {7.3f, 0, 1, 2.45f}}, {-6.19f, 2.45f}, {1, 2});
   applyPivot(t, 0, 0);
   EXPECT_BITS({t.matrix[1][3]}, {-13.0249996f});
   EXPECT_BITS({t.rhs[1]}, {-13.0249996f});
 }
 
 TEST(PivotTransform, SignedZerosAreKept) {
-  Tableau t = makeTableau({{-1, -1, 1, 0}, {1, 2, 0, 1}}, {-2, 6}, {2, 3});
+  Tableau t = tableauOf({{-1, -1, 1, 0}, {1, 2, 0, 1}}, {-2, 6}, {2, 3});
   applyPivot(t, 0, 0);
   EXPECT_BITS(t.matrix[0], {1, 1, -1, -0.0f});
   EXPECT_BITS(t.matrix[1], {0, 1, 1, 1});
   EXPECT_BITS(t.rhs, {2, 4});
-  EXPECT_EQ(t.basis, (std::vector<int>{0, 3}));
+  EXPECT_EQ(t.basis, (std::vector<std::size_t>{0, 3}));
 }
 
 TEST(PivotTransform, ZeroOrNanPivotChangesNothing) {
   for (const float pivot : {0.0f, -0.0f, kNan}) {
-    Tableau t = makeTableau({{pivot, 2}, {3, 4}}, {5, 6}, {1, 0});
+    Tableau t = tableauOf({{pivot, 2}, {3, 4}}, {5, 6}, {1, 0});
     const Tableau before = t;
     applyPivot(t, 0, 0);
     EXPECT_BITS(t.matrix[0], before.matrix[0]) << pivot;
@@ -167,55 +135,56 @@ TEST(PivotTransform, ZeroOrNanPivotChangesNothing) {
 TEST(PivotTransform, TinyAndInfinitePivotsStillLeaveAUnitColumn) {
   const float tiny = std::bit_cast<float>(1u);
   for (const float pivot : {tiny, -tiny, kInf, -kInf}) {
-    Tableau t = makeTableau({{pivot, 0}, {2, 1}}, {0, 1}, {1, 1});
+    Tableau t = tableauOf({{pivot, 0}, {2, 1}}, {0, 1}, {1, 1});
     applyPivot(t, 0, 0);
-    EXPECT_EQ(t.basis[0], 0) << pivot;
+    EXPECT_EQ(t.basis[0], 0u) << pivot;
     const std::vector<float> column = {t.matrix[0][0], t.matrix[1][0]};
     EXPECT_BITS(column, {1.0f, 0.0f}) << pivot;
   }
 }
 
 TEST(PivotTransform, OneRowIsDividedByThePivot) {
-  Tableau t = makeTableau({{4, 2, -8}}, {6}, {2});
+  Tableau t = tableauOf({{4, 2, -8}}, {6}, {2});
   applyPivot(t, 0, 1);
   EXPECT_BITS(t.matrix[0], {2, 1, -4});
   EXPECT_BITS(t.rhs, {3});
-  EXPECT_EQ(t.basis, (std::vector<int>{1}));
+  EXPECT_EQ(t.basis, (std::vector<std::size_t>{1}));
 }
+
+constexpr int kNone = -1;  // no row or no column in a case's choice
 
 struct RuleCase {
   const char* name;
-  std::vector<std::vector<float>> rows;
+  testing_support::Rows rows;
   std::vector<float> rhs;
   std::vector<float> delta;
-  StepOutcome outcome;
-  int pivotRow;
-  int pivotColumn;
+  std::optional<Verdict> verdict;
+  int row;
+  int column;
 };
 
-Tableau ruleTableau(const RuleCase& c) {
-  Tableau t = makeTableau(c.rows, c.rhs, std::vector<int>(c.rhs.size(), 0));
-  t.columnCount = static_cast<int>(c.delta.size());
-  t.delta = c.delta;
-  // A choice from an earlier pass must never survive.
-  t.pivotRow = 5;
-  t.pivotColumn = 5;
-  return t;
+std::optional<std::size_t> index(int i) {
+  return i == kNone ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(i));
 }
 
-void checkRule(const RuleCase& c, StepOutcome (*rule)(Tableau&)) {
-  Tableau t = ruleTableau(c);
-  EXPECT_EQ(rule(t), c.outcome) << c.name;
-  EXPECT_EQ(t.pivotRow, c.pivotRow) << c.name;
-  EXPECT_EQ(t.pivotColumn, c.pivotColumn) << c.name;
+void expectChoice(const RuleCase& c, const PivotChoice& choice) {
+  EXPECT_EQ(choice.verdict, c.verdict) << c.name;
+  EXPECT_EQ(choice.row, index(c.row)) << c.name;
+  EXPECT_EQ(choice.column, index(c.column)) << c.name;
+}
+
+Tableau ruleTableau(const RuleCase& c) { return tableauOf(c.rows, c.rhs, {}, c.delta); }
+
+TEST(DualPivot, NoNegativeRightHandSideEndsTheDualPasses) {
+  EXPECT_FALSE(chooseDualPivot(tableauOf({}, {}, {}, {1})));
+  EXPECT_FALSE(chooseDualPivot(tableauOf({{1}, {1}, {1}, {1}, {1}}, {2, 0, -0.0f, 5, kNan})));
 }
 
 TEST(DualPivot, CaseTable) {
-  using enum StepOutcome;
-  const std::vector<std::vector<float>> fourRows = {{-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}};
+  using enum Verdict;
+  constexpr std::optional<Verdict> PivotChosen;
+  const testing_support::Rows fourRows = {{-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}};
   const RuleCase cases[] = {
-      {"no rows", {}, {}, {1}, RhsNonNegative, -1, -1},
-      {"no negative rhs", {{1}, {1}, {1}, {1}}, {2, 0, -0.0f, 5}, {1}, RhsNonNegative, -1, -1},
       {"tie for most negative rhs", fourRows, {-3, -5, -5, 1}, {1, 1}, PivotChosen, 1, 0},
       {"row without negative entry", {{1, 0, 3}}, {-2}, {1, 1, 1}, RegionEmpty, 0, -1},
       {"negative zero entry", {{-0.0f, 0, 3}}, {-2}, {1, 1, 1}, RegionEmpty, 0, -1},
@@ -238,19 +207,24 @@ TEST(DualPivot, CaseTable) {
        1,
        0},
   };
-  for (const RuleCase& c : cases) checkRule(c, chooseDualPivot);
+  for (const RuleCase& c : cases) {
+    const std::optional<PivotChoice> choice = chooseDualPivot(ruleTableau(c));
+    ASSERT_TRUE(choice) << c.name;
+    expectChoice(c, *choice);
+  }
 }
 
 // Primal cases that give a single pivot column: delta = (-1), one entry per row.
 RuleCase columnCase(const char* name, std::vector<float> column, std::vector<float> rhs,
-                    StepOutcome outcome, int pivotRow) {
-  std::vector<std::vector<float>> rows;
+                    std::optional<Verdict> verdict, int pivotRow) {
+  testing_support::Rows rows;
   for (const float entry : column) rows.push_back({entry});
-  return {name, rows, std::move(rhs), {-1}, outcome, pivotRow, 0};
+  return {name, rows, std::move(rhs), {-1}, verdict, pivotRow, 0};
 }
 
 TEST(PrimalPivot, CaseTable) {
-  using enum StepOutcome;
+  using enum Verdict;
+  constexpr std::optional<Verdict> PivotChosen;
   const RuleCase cases[] = {
       {"no columns", {{}}, {1}, {}, PlanOptimal, -1, -1},
       {"no negative entry", {{1, 1, 1}}, {1}, {0, -0.0f, 2}, PlanOptimal, -1, -1},
@@ -279,7 +253,7 @@ TEST(PrimalPivot, CaseTable) {
        1,
        1},
   };
-  for (const RuleCase& c : cases) checkRule(c, choosePrimalPivot);
+  for (const RuleCase& c : cases) expectChoice(c, choosePrimalPivot(ruleTableau(c)));
 }
 
 }  // namespace

@@ -18,33 +18,25 @@ namespace {
 
 const std::string kTextbook = "4\n-2 -3 0 0\n4 2\n-1 -1 1 0 -2\n-1 -2 0 1 -3\n3 4\n";
 
-Tableau loadText(const std::string& text) {
-  Tableau t;
-  const LoadResult result = loadProblemFromBytes(text, t);
+Problem loadText(const std::string& text) {
+  Problem p;
+  const LoadResult result = loadProblemFromBytes(text, p);
   EXPECT_EQ(result.status, LoadStatus::Loaded) << result.error;
-  return t;
+  return p;
 }
 
-void expectTextbook(const Tableau& t) {
-  EXPECT_EQ(t.costCount, 4);
-  EXPECT_EQ(t.cost, (std::vector<float>{-2, -3, 0, 0}));
-  EXPECT_EQ(t.nonZeroCostCount, 2);
-  EXPECT_EQ(t.columnCount, 4);
-  EXPECT_EQ(t.rowCount, 2);
-  EXPECT_EQ(t.matrix, (std::vector<std::vector<float>>{{-1, -1, 1, 0}, {-1, -2, 0, 1}}));
-  EXPECT_EQ(t.rhs, (std::vector<float>{-2, -3}));
-  EXPECT_EQ(t.basis, (std::vector<int>{2, 3}));
-  EXPECT_EQ(t.delta.size(), 4u);
-  EXPECT_EQ(t.pivotRow, -1);
-  EXPECT_EQ(t.pivotColumn, -1);
-  EXPECT_EQ(t.objectiveValue, 0.0f);
-  EXPECT_EQ(t.iterationNumber, 0);
+void expectTextbook(const Problem& p) {
+  EXPECT_EQ(p.cost, (std::vector<float>{-2, -3, 0, 0}));
+  EXPECT_EQ(p.columnCount, 4u);
+  EXPECT_EQ(p.matrix, (std::vector<std::vector<float>>{{-1, -1, 1, 0}, {-1, -2, 0, 1}}));
+  EXPECT_EQ(p.rhs, (std::vector<float>{-2, -3}));
+  EXPECT_EQ(p.basis, (std::vector<std::size_t>{2, 3}));
 }
 
 TEST(ProblemFile, LoadsTheTextbookExampleInAnyLayoutOfLines) {
-  const Tableau byLines = loadText(kTextbook + "1\n");
+  const Problem byLines = loadText(kTextbook + "1\n");
   expectTextbook(byLines);
-  EXPECT_TRUE(byLines.fullLayout);
+  EXPECT_EQ(byLines.layout, Layout::Full);
   expectTextbook(loadText("4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 1"));
   expectTextbook(
       loadText("4\r\n-2 -3 0 0\r\n4 2\r\n-1 -1 1 0 -2\r\n-1\t-2 0 1 -3\r\n3 4\r\n1\r\n"));
@@ -52,72 +44,68 @@ TEST(ProblemFile, LoadsTheTextbookExampleInAnyLayoutOfLines) {
 }
 
 TEST(ProblemFile, LayoutFlagChoosesCompactOnlyForZero) {
+  constexpr Layout kFull = Layout::Full;
+  constexpr Layout kCompact = Layout::Compact;
   const struct {
     const char* flag;
-    bool fullLayout;
-  } cases[] = {{"", true},     {"0", false},  {"0x0", false}, {"00", false},
-               {"2", true},    {"-1", true},  {"full", true}, {"0 9 junk", false},
-               {"0.0", false}, {"1.5", true}, {"0,5", false}};
+    Layout layout;
+  } cases[] = {{"", kFull},       {"0", kCompact}, {"0x0", kCompact}, {"00", kCompact},
+               {"2", kFull},      {"-1", kFull},   {"full", kFull},   {"0 9 junk", kCompact},
+               {"0.0", kCompact}, {"1.5", kFull},  {"0,5", kCompact}};
   for (const auto& c : cases) {
-    EXPECT_EQ(loadText(kTextbook + c.flag).fullLayout, c.fullLayout) << "flag \"" << c.flag << '"';
+    EXPECT_EQ(loadText(kTextbook + c.flag).layout, c.layout) << "flag \"" << c.flag << '"';
   }
 }
 
 TEST(ProblemFile, MissingBasisEntryTakesTheFlag) {
-  const Tableau t = loadText("4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 1");
-  EXPECT_EQ(t.basis, (std::vector<int>{2, 0}));
-  EXPECT_TRUE(t.fullLayout);
+  const Problem p = loadText("4 -2 -3 0 0 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 1");
+  EXPECT_EQ(p.basis, (std::vector<std::size_t>{2, 0}));
+  EXPECT_EQ(p.layout, Layout::Full);
 }
 
 TEST(ProblemFile, IntegersReadAsFormattedInputEverywhere) {
-  const Tableau t = loadText("0xA 1 1 1 1 1 1 1 1 1 1  012 02  " + std::string(20, '0') +
+  const Problem p = loadText("0xA 1 1 1 1 1 1 1 1 1 1  012 02  " + std::string(20, '0') +
                              " 1 1 1 1 1 1 1 1 1  0  1 1 1 1 1 1 1 1 1 1  1  010 0x0A");
-  EXPECT_EQ(t.costCount, 10);
-  EXPECT_EQ(t.columnCount, 10);
-  EXPECT_EQ(t.rowCount, 2);
-  EXPECT_EQ(t.basis, (std::vector<int>{7, 9}));
+  EXPECT_EQ(p.cost.size(), 10u);
+  EXPECT_EQ(p.columnCount, 10u);
+  EXPECT_EQ(p.rowCount(), 2u);
+  EXPECT_EQ(p.basis, (std::vector<std::size_t>{7, 9}));
 }
 
-TEST(ProblemFile, ZeroCostsAsStoredAreNotCounted) {
-  const Tableau t = loadText("7  0 -0 0.0 0e5 1e-50 0.001 -2");
-  ASSERT_EQ(t.costCount, 7);
-  EXPECT_EQ(t.nonZeroCostCount, 2);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(t.cost[1]), 0x80000000u);
+TEST(ProblemFile, CostsAreStoredAsTheFloatsTheyRoundTo) {
+  const Problem p = loadText("7  0 -0 0.0 0e5 1e-50 0.001 -2");
+  std::vector<std::uint32_t> bits;
+  for (const float c : p.cost) bits.push_back(std::bit_cast<std::uint32_t>(c));
+  EXPECT_EQ(bits, (std::vector<std::uint32_t>{0, 0x80000000u, 0, 0, 0, 0x3A83126Fu, 0xC0000000u}));
 }
 
 TEST(ProblemFile, EmptyInputsAreAnEmptyProblem) {
   for (const std::string& text :
        {std::string(), std::string(" \n\t\r\n"), std::string("\x1a 4 1 2"),
         std::string("\xef\xbb\xbf"), std::string("\xef\xbb\xbf\x1a x")}) {
-    const Tableau t = loadText(text);
-    EXPECT_EQ(t.costCount, 0);
-    EXPECT_EQ(t.columnCount, 0);
-    EXPECT_EQ(t.rowCount, 0);
-    EXPECT_TRUE(t.cost.empty() && t.matrix.empty() && t.rhs.empty() && t.basis.empty());
-    EXPECT_TRUE(t.delta.empty());
-    EXPECT_EQ(t.nonZeroCostCount, 0);
-    EXPECT_TRUE(t.fullLayout);
+    const Problem p = loadText(text);
+    EXPECT_EQ(p.columnCount, 0u);
+    EXPECT_TRUE(p.cost.empty() && p.matrix.empty() && p.rhs.empty() && p.basis.empty());
+    EXPECT_EQ(p.layout, Layout::Full);
   }
 }
 
 TEST(ProblemFile, CountsMayBeMissingWhereTheFileEnds) {
-  const Tableau costsOnly = loadText("2 1 0\n");
-  EXPECT_EQ(costsOnly.costCount, 2);
-  EXPECT_EQ(costsOnly.nonZeroCostCount, 1);
-  EXPECT_EQ(costsOnly.columnCount, 0);
-  EXPECT_EQ(costsOnly.rowCount, 0);
-  const Tableau noRowCount = loadText("2 1 0 2");
-  EXPECT_EQ(noRowCount.columnCount, 2);
-  EXPECT_EQ(noRowCount.rowCount, 0);
-  EXPECT_EQ(noRowCount.delta.size(), 2u);
+  const Problem costsOnly = loadText("2 1 0\n");
+  EXPECT_EQ(costsOnly.cost, (std::vector<float>{1, 0}));
+  EXPECT_EQ(costsOnly.columnCount, 0u);
+  EXPECT_EQ(costsOnly.rowCount(), 0u);
+  const Problem noRowCount = loadText("2 1 0 2");
+  EXPECT_EQ(noRowCount.columnCount, 2u);
+  EXPECT_EQ(noRowCount.rowCount(), 0u);
 }
 
 TEST(ProblemFile, Ctrl_Z_EndsTheInput) {
-  const Tableau t = loadText("4 -2 -3 0 0 \x1a 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 0");
-  EXPECT_EQ(t.costCount, 4);
-  EXPECT_EQ(t.columnCount, 0);
-  EXPECT_EQ(t.rowCount, 0);
-  EXPECT_TRUE(t.fullLayout);
+  const Problem p = loadText("4 -2 -3 0 0 \x1a 4 2 -1 -1 1 0 -2 -1 -2 0 1 -3 3 4 0");
+  EXPECT_EQ(p.cost.size(), 4u);
+  EXPECT_EQ(p.columnCount, 0u);
+  EXPECT_EQ(p.rowCount(), 0u);
+  EXPECT_EQ(p.layout, Layout::Full);
 }
 
 struct RefusalCase {
@@ -205,19 +193,21 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
        "objective coefficient 1 is missing: line 1 holds byte 0x00 where a number belongs"},
   };
   for (const auto& c : cases) {
-    Tableau t;
-    const LoadResult result = loadProblemFromBytes(c.text, t);
+    Problem p;
+    p.columnCount = 99;
+    const LoadResult result = loadProblemFromBytes(c.text, p);
     EXPECT_EQ(result.status, LoadStatus::Malformed) << c.text;
     EXPECT_EQ(result.error, c.error) << c.text;
-    EXPECT_EQ(t.costCount, 0) << "a refused problem leaves the tableau as it was";
+    EXPECT_EQ(p.columnCount, 99u) << "a refused problem leaves the problem as it was";
+    EXPECT_TRUE(p.cost.empty()) << c.text;
   }
 }
 
 TEST(ProblemFile, LinesPastTwoToTheThirtyFirstAreCountedInTheMessage) {
   // Text that starts just before line 2^31, as if a file of 2^31 line breaks came first.
   NumberReader reader(std::string_view("2 1\n1\n\nx"), 2147483647);
-  Tableau t;
-  const LoadResult result = loadProblem(reader, t);
+  Problem p;
+  const LoadResult result = loadProblem(reader, p);
   EXPECT_EQ(result.status, LoadStatus::Malformed);
   EXPECT_EQ(result.error,
             "number of columns is missing: line 2147483650 holds \"x\" where a number belongs");
@@ -236,6 +226,15 @@ class ProblemFileOnDisk : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
+  // Through a file, so that the reader reads it in blocks.
+  static LoadResult load(const std::string& path, Problem& problem) {
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return {.status = LoadStatus::ReadFailed, .error = {}, .readErrno = errno};
+    NumberReader reader(file);
+    const LoadResult result = loadProblem(reader, problem);
+    std::fclose(file);
+    return result;
+  }
 };
 
 TEST_F(ProblemFileOnDisk, NumbersStraddlingReadBlocksLoadTheSame) {
@@ -243,9 +242,9 @@ TEST_F(ProblemFileOnDisk, NumbersStraddlingReadBlocksLoadTheSame) {
   for (const std::size_t pad : {65533u, 65534u, 65535u, 65536u, 131071u}) {
     const std::string text =
         std::string(pad, ' ') + "0x4 -2 -3 0 0 4 2 -1 -1 1 0 -2e0 -1 -2 0 1 -3 3 4";
-    Tableau t;
-    ASSERT_EQ(loadProblem(write("p.txt", text).c_str(), t).status, LoadStatus::Loaded) << pad;
-    expectTextbook(t);
+    Problem p;
+    ASSERT_EQ(load(write("p.txt", text), p).status, LoadStatus::Loaded) << pad;
+    expectTextbook(p);
   }
 }
 
@@ -268,46 +267,36 @@ TEST_F(ProblemFileOnDisk, SignAsTheLastByteOfAReadBlock) {
     const std::string text = c.before + std::string(kBlockEnd - c.before.size(), ' ') + c.from +
                              std::string(kBlockEnd + 1, '\n');
     ASSERT_TRUE(text[kBlockEnd] == '+' || text[kBlockEnd] == '-');
-    Tableau t;
-    const LoadResult result = loadProblem(write("p.txt", text).c_str(), t);
+    Problem p;
+    const LoadResult result = load(write("p.txt", text), p);
     EXPECT_EQ(result.error, c.error) << c.before << " | " << c.from;
-    if (c.error.empty()) expectTextbook(t);
+    if (c.error.empty()) expectTextbook(p);
   }
 }
 
 TEST_F(ProblemFileOnDisk, ByteOrderMarkIsSkipped) {
-  Tableau t;
+  Problem p;
   const std::string path = write("p.txt", "\xef\xbb\xbf" + kTextbook + "0\n");
-  ASSERT_EQ(loadProblem(path.c_str(), t).status, LoadStatus::Loaded);
-  expectTextbook(t);
-  EXPECT_FALSE(t.fullLayout);
+  ASSERT_EQ(load(path, p).status, LoadStatus::Loaded);
+  expectTextbook(p);
+  EXPECT_EQ(p.layout, Layout::Compact);
 }
 
-TEST_F(ProblemFileOnDisk, UnreadablePathsCannotBeOpened) {
-  // A directory opens on POSIX and fails at the first read; Windows refuses to open it.
-#ifdef _WIN32
-  constexpr int kDirectoryErrno = EACCES;
-#else
-  constexpr int kDirectoryErrno = EISDIR;
-#endif
-  const struct {
-    std::string path;
-    int openErrno;
-  } cases[] = {
-      {(dir_ / "absent.txt").string(), ENOENT},
-      {"", ENOENT},
-      {dir_.string(), kDirectoryErrno},
-  };
-  for (const auto& c : cases) {
-    Tableau t;
-    const LoadResult result = loadProblem(c.path.c_str(), t);
-    EXPECT_EQ(result.status, LoadStatus::CannotOpen) << '"' << c.path << '"';
-    EXPECT_EQ(result.openErrno, c.openErrno) << '"' << c.path << '"';
-    EXPECT_EQ(t.costCount, 0);
-    EXPECT_EQ(t.pivotRow, -1);
-    EXPECT_TRUE(t.fullLayout);
-  }
+#ifndef _WIN32
+TEST_F(ProblemFileOnDisk, DirectoryFailsAtItsFirstRead) {
+  // A directory opens on POSIX and fails only when read (Windows refuses to open it).
+  std::FILE* const file = std::fopen(dir_.string().c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  NumberReader reader(file);
+  Problem p;
+  p.columnCount = 99;
+  const LoadResult result = loadProblem(reader, p);
+  std::fclose(file);
+  EXPECT_EQ(result.status, LoadStatus::ReadFailed);
+  EXPECT_EQ(result.readErrno, EISDIR);
+  EXPECT_EQ(p.columnCount, 99u);
 }
+#endif
 
 }  // namespace
 }  // namespace dsimplex

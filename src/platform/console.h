@@ -20,12 +20,8 @@ bool writeBytes(Channel channel, std::string_view bytes);
 /// Pushes out what the channel holds; false on failure.
 bool flush(Channel channel);
 
-/// Opens the file named by `path`, a command-line argument as programMain receives it, for
-/// reading in binary mode; null when it cannot be opened.
+/// Opens the file named by `path`, a command-line argument as portableMain receives it, for
+/// reading in binary mode; null when it cannot be opened, with errno saying why.
 std::FILE* openForReading(const char* path);
-
-/// The program itself, defined beside the entry point. Each platform's entry point calls it with
-/// the arguments as bytes: as given on POSIX, converted to UTF-8 from UTF-16 on Windows.
-int programMain(int argc, const char* const* argv);
 
 }  // namespace dsimplex::console

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/console.h"
+#include "platform/console.h"
 
 namespace dsimplex::console {
 
@@ -81,7 +81,7 @@ bool writeText(Channel channel, std::string_view text) {
   return writeFile(channel, text);
 }
 
-// Paths arrive as UTF-8 (see console_main_windows.cpp); they print in Windows-1251 like the rest.
+// Paths arrive as UTF-8 (see main_windows.cpp); they print in Windows-1251 like the rest.
 bool writeBytes(Channel channel, std::string_view bytes) {
   const std::wstring wide = toWide(CP_UTF8, bytes);
   if (writesToConsole(channel)) return writeConsole(channel, wide);

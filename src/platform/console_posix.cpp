@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/console.h"
+#include "platform/console.h"
 
 namespace dsimplex::console {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
+#include "platform/entry_point.h"
 
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> arguments;
@@ -19,5 +19,5 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   pointers.push_back(nullptr);
-  return dsimplex::console::programMain(argc, pointers.data());
+  return dsimplex::portableMain(argc, pointers.data());
 }
