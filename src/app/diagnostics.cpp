@@ -7,77 +7,68 @@
 #include <cstddef>
 
 #include "app/console.h"
+#include "messages/messages.h"
 #include "report/number_text.h"
-#include "report/texts.h"
 
 namespace dsimplex {
 
-DiagnosticLine& DiagnosticLine::text(std::string_view text) {
-  pieces_.push_back({false, std::string(text)});
-  return *this;
-}
+using messages::format;
 
-DiagnosticLine& DiagnosticLine::bytes(std::string_view bytes) {
-  pieces_.push_back({true, std::string(bytes)});
-  return *this;
-}
+namespace {
 
-DiagnosticLine& DiagnosticLine::integer(long long value) { return text(std::to_string(value)); }
+std::string integer(long long value) { return std::to_string(value); }
 
-DiagnosticLine& DiagnosticLine::asPrinted(float value) {
+// Two decimals, as the reports print the value.
+std::string asPrinted(float value) {
   std::array<char, kMaxNumberText> buffer{};
   const char* end = formatFixed2(value, 0, buffer.data());
-  return text(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
-DiagnosticLine& DiagnosticLine::twoDecimals(double value) {
+// Two decimals of a value the reports never show, such as a ratio.
+std::string twoDecimals(double value) {
   // Room for the 309 digits of the largest double, its sign and its fraction.
   std::array<char, 320> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, 2);
-  return text(
-      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+  return {buffer.data(), result.ptr};
 }
 
-DiagnosticLine& DiagnosticLine::exact(float value) {
+// The shortest text that reads back as the same float; a whole number in plain digits.
+std::string exact(float value) {
   std::array<char, 64> buffer{};
   // A whole number reads best as it was written, 3000000 rather than 3e+06.
   const bool whole = std::fabs(value) < 1e16f && value == std::trunc(value);
   const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, 0)
                             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return text(
-      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+  return {buffer.data(), result.ptr};
 }
 
-void Diagnostics::warning(const DiagnosticLine& line) { emit(texts::kWarningPrefix, line); }
-void Diagnostics::note(const DiagnosticLine& line) { emit(texts::kNotePrefix, line); }
-void Diagnostics::plain(const DiagnosticLine& line) { emit(texts::kDiagnosticPrefix, line); }
+}  // namespace
+
+void Diagnostics::warning(std::string_view message) {
+  emit(format(messages::kWarningLine, message));
+}
+void Diagnostics::note(std::string_view message) { emit(format(messages::kNoteLine, message)); }
+void Diagnostics::plain(std::string_view message) { emit(format(messages::kPlainLine, message)); }
 
 bool Diagnostics::outputIsTerminal() const {
   return capture_ == nullptr && sink_ == Sink::StandardError &&
          console::isTerminal(console::Channel::Out);
 }
 
-void Diagnostics::emit(std::string_view prefix, const DiagnosticLine& line) {
+void Diagnostics::emit(const std::string& line) {
   if (capture_ != nullptr) {
-    *capture_ += prefix;
-    for (const DiagnosticLine::Piece& piece : line.pieces_) *capture_ += piece.text;
-    *capture_ += '\n';
+    *capture_ += line;
     return;
   }
   if (sink_ == Sink::Discard) return;
   if (shownFirst_ != nullptr) shownFirst_->flush();
-  // Standard error is the last resort of every report, so a failed write has nowhere to go.
-  console::writeText(console::Channel::Err, prefix);
-  for (const DiagnosticLine::Piece& piece : line.pieces_) {
-    if (piece.raw) {
-      console::writeBytes(console::Channel::Err, piece.text);
-    } else {
-      console::writeText(console::Channel::Err, piece.text);
-    }
-  }
-  console::writeText(console::Channel::Err, "\n");
+  // The messages are ASCII, which every platform shows alike as text and as bytes, so the line
+  // goes out whole as bytes: its paths and the system's reasons stay as given. Standard error
+  // is the last resort of every report, so a failed write has nowhere to go.
+  console::writeBytes(console::Channel::Err, line);
 }
 
 namespace {
@@ -87,67 +78,56 @@ static_assert(kRatioLimit == 1000000.0f);
 
 constexpr std::size_t kCandidatesShown = 3;
 
-DiagnosticLine reportLine(const Tableau& t) {
-  DiagnosticLine line;
-  line.text(texts::kReportHead).integer(t.iterationNumber - 1).text(texts::kReportTail);
-  return line;
+void warnAboutReport(const Tableau& t, const std::string& message, Diagnostics& diagnostics) {
+  diagnostics.warning(format(messages::kAboutReport, integer(t.iterationNumber - 1), message));
 }
 
 void warnRatioLimit(const Tableau& t, StepOutcome outcome, Diagnostics& diagnostics) {
   const std::vector<Candidate> candidates = candidatesBeyondRatioLimit(t, outcome);
   if (candidates.empty()) return;
   const bool unbounded = outcome == StepOutcome::RegionUnbounded;
-  DiagnosticLine line = reportLine(t);
-  if (unbounded) {
-    line.text(texts::kUnboundedMayBeWrong).integer(t.pivotColumn + 1);
-    line.text(texts::kUnboundedCandidates);
-  } else {
-    line.text(texts::kEmptyMayBeWrong).integer(t.pivotRow + 1).text(texts::kEmptyCandidates);
-  }
   const std::size_t shown = std::min(candidates.size(), kCandidatesShown);
+  std::string list;
   for (std::size_t k = 0; k < shown; ++k) {
     const Candidate& c = candidates[k];
-    if (k > 0) line.text(texts::kCandidateSeparator);
-    line.text(unbounded ? texts::kCandidateRow : texts::kCandidateColumn).integer(c.index + 1);
-    line.text(texts::kCandidateEntry).asPrinted(c.entry);
-    line.text(texts::kCandidateRatio).twoDecimals(c.ratio);
+    if (k > 0) list += format(messages::kCandidateSeparator);
+    list += format(unbounded ? messages::kRowCandidate : messages::kColumnCandidate,
+                   integer(c.index + 1), asPrinted(c.entry), twoDecimals(c.ratio));
   }
-  if (candidates.size() > shown) {
-    line.text(texts::kCandidatesMore)
-        .integer(static_cast<long long>(candidates.size() - shown))
-        .text(texts::kCandidatesMoreTail);
-  }
-  diagnostics.warning(line.text(texts::kScaleAdvice));
+  const std::string more = candidates.size() > shown
+                               ? format(messages::kMoreCandidates,
+                                        integer(static_cast<long long>(candidates.size() - shown)))
+                               : "";
+  warnAboutReport(
+      t,
+      unbounded ? format(messages::kUnboundedMayBeWrong, integer(t.pivotColumn + 1), list, more)
+                : format(messages::kEmptyMayBeWrong, integer(t.pivotRow + 1), list, more),
+      diagnostics);
 }
 
 void warnResidue(const Tableau& t, StepOutcome outcome, Diagnostics& diagnostics) {
   const std::optional<float> residue = verdictResidue(t, outcome);
   if (!residue) return;
-  DiagnosticLine line = reportLine(t);
-  if (outcome == StepOutcome::RegionEmpty) {
-    line.text(texts::kEmptyRestsOnResidue).integer(t.pivotRow + 1);
-  } else {
-    line.text(texts::kUnboundedRestsOnResidue).integer(t.pivotColumn + 1);
-  }
-  diagnostics.warning(line.text(", ").exact(*residue).text(texts::kResidueTail));
+  warnAboutReport(
+      t,
+      outcome == StepOutcome::RegionEmpty
+          ? format(messages::kEmptyRestsOnResidue, integer(t.pivotRow + 1), exact(*residue))
+          : format(messages::kUnboundedRestsOnResidue, integer(t.pivotColumn + 1), exact(*residue)),
+      diagnostics);
 }
 
 void warnResidual(const LoadedProblem& problem, const Tableau& t, Diagnostics& diagnostics) {
   const std::optional<ResidualMiss> miss = firstResidualMiss(problem, t);
   if (!miss) return;
-  DiagnosticLine line = reportLine(t);
-  if (miss->row >= 0) {
-    line.text(texts::kRowMissHead).integer(miss->row + 1).text(texts::kRowMissSum);
-    line.exact(static_cast<float>(miss->sum)).text(texts::kRowMissExpected);
-    line.exact(static_cast<float>(miss->expected));
-  } else {
-    line.text(texts::kObjectiveMissHead).exact(static_cast<float>(miss->expected));
-    line.text(texts::kObjectiveMissSum).exact(static_cast<float>(miss->sum));
-  }
-  if (miss->otherRows > 0) {
-    line.text(texts::kMoreRowsHead).integer(miss->otherRows).text(texts::kMoreRowsTail);
-  }
-  diagnostics.warning(line.text(texts::kRoundingTookOver));
+  const std::string sum = exact(static_cast<float>(miss->sum));
+  const std::string expected = exact(static_cast<float>(miss->expected));
+  const std::string more =
+      miss->otherRows > 0 ? format(messages::kMoreRowsMiss, integer(miss->otherRows)) : "";
+  warnAboutReport(t,
+                  miss->row >= 0
+                      ? format(messages::kRowMissed, integer(miss->row + 1), sum, expected, more)
+                      : format(messages::kObjectiveMissed, expected, sum, more),
+                  diagnostics);
 }
 
 }  // namespace
@@ -155,16 +135,13 @@ void warnResidual(const LoadedProblem& problem, const Tableau& t, Diagnostics& d
 bool checkStart(const Tableau& t, Diagnostics& diagnostics) {
   const std::optional<BasisFault> fault = firstBasisFault(t);
   if (!fault) return true;
-  DiagnosticLine line;
-  line.text(texts::kBasisHead).integer(fault->row + 1);
-  line.text(texts::kBasisColumn).integer(fault->column + 1);
-  if (fault->earlierRow >= 0) {
-    line.text(texts::kBasisRepeated).integer(fault->earlierRow + 1).text(texts::kBasisRepeatedTail);
-  } else {
-    line.text(texts::kBasisHolds).exact(fault->value);
-    line.text(texts::kBasisInRow).integer(fault->faultRow + 1).text(texts::kBasisUnitColumn);
-  }
-  diagnostics.warning(line.text(texts::kBasisTail));
+  const std::string row = integer(fault->row + 1);
+  const std::string column = integer(fault->column + 1);
+  diagnostics.warning(
+      fault->earlierRow >= 0
+          ? format(messages::kBasisColumnRepeated, row, column, integer(fault->earlierRow + 1))
+          : format(messages::kBasisColumnNotUnit, row, column, exact(fault->value),
+                   integer(fault->faultRow + 1)));
   return false;
 }
 
@@ -175,9 +152,7 @@ void checkResult(const LoadedProblem& problem, const Tableau& t, StepOutcome out
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, diagnostics);
   if (outcome == StepOutcome::PivotChosen) {
-    DiagnosticLine line;
-    line.text(texts::kPassLimitHead).integer(passes).text(texts::kPassLimitTail);
-    diagnostics.note(line);
+    diagnostics.note(format(messages::kPassLimitRanOut, integer(passes)));
   }
 }
 

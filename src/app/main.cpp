@@ -3,8 +3,8 @@
 #include "app/console.h"
 #include "app/diagnostics.h"
 #include "app/run.h"
+#include "messages/messages.h"
 #include "report/output.h"
-#include "report/texts.h"
 
 namespace dsimplex::console {
 
@@ -28,7 +28,7 @@ int programMain(int argc, const char* const* argv) {
   Diagnostics diagnostics(Diagnostics::Sink::StandardError, &out);
   const int status = runCommandLine(argc, argv, out, diagnostics);
   if (!out.flush()) {
-    diagnostics.plain(DiagnosticLine().text(texts::kOutputFailed));
+    diagnostics.plain(messages::format(messages::kCannotWriteOutput));
     return kExitFailure;
   }
   return status;

@@ -1,9 +1,11 @@
 #include "app/run.h"
 
 #include <cstring>
+#include <string>
 
 #include "app/solver.h"
 #include "engine/verdict_check.h"
+#include "messages/messages.h"
 #include "model/problem_file.h"
 #include "report/texts.h"
 
@@ -11,30 +13,26 @@ namespace dsimplex {
 
 namespace {
 
+using messages::format;
+
+// The messages are ASCII, which every platform shows alike as text and as bytes, so a line that
+// names a path goes out whole as bytes, the path as given.
+void writeLine(Output& out, const std::string& message) { out.writeVerbatim(message + "\n"); }
+
 void cannotOpen(const LoadResult& result, std::string_view path, Output& out,
                 Diagnostics& diagnostics) {
-  out.write(texts::kCannotOpenHead);
-  out.writeVerbatim(path);
-  out.write(texts::kCannotOpenTail);
-  DiagnosticLine line;
-  line.text(texts::kCannotOpenReasonHead).bytes(path);
-  if (result.openErrno != 0) line.text(": ").bytes(std::strerror(result.openErrno));
-  diagnostics.plain(line);
+  writeLine(out, format(messages::kCannotOpenFile, path));
+  diagnostics.plain(result.openErrno != 0 ? format(messages::kCannotOpenBecause, path,
+                                                   std::strerror(result.openErrno))
+                                          : format(messages::kCannotOpen, path));
 }
 
 void refuse(const LoadResult& result, std::string_view path, Output& out,
             Diagnostics& diagnostics) {
-  out.write(texts::kMalformedHead);
-  out.writeVerbatim(path);
-  out.write(texts::kMalformedSeparator);
-  out.write(result.error);
-  out.write(texts::kMalformedTail);
+  const std::string refusal = format(messages::kFileRefused, path, result.error);
+  writeLine(out, refusal);
   // A user whose output goes to a file still sees why nothing was solved.
-  if (diagnostics.outputIsTerminal()) return;
-  DiagnosticLine line;
-  line.text(texts::kMalformedHead).bytes(path).text(texts::kMalformedSeparator);
-  line.text(result.error).text(".");
-  diagnostics.plain(line);
+  if (!diagnostics.outputIsTerminal()) diagnostics.plain(refusal);
 }
 
 int solveLoaded(const LoadResult& result, std::string_view path, Tableau& tableau, Output& out,
@@ -63,8 +61,8 @@ int solveLoaded(const LoadResult& result, std::string_view path, Tableau& tablea
 
 int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& diagnostics) {
   if (argc < 2) {
-    out.write(texts::kMissingArgument);
-    diagnostics.plain(DiagnosticLine().text(texts::kUsage));
+    writeLine(out, format(messages::kMissingArgument));
+    diagnostics.plain(format(messages::kUsage));
     return kExitFailure;
   }
   Tableau tableau;
