@@ -1,5 +1,5 @@
-// The one door to standard error: every "dsimplex: ..." line is built and written here, and the
-// checks of a run's start and result are worded here.
+// The one door to standard error: every line is written here, whole and in one call, and the
+// checks of a run's start and result fill in their messages (messages/messages.h) here.
 #pragma once
 
 #include <string>

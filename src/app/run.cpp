@@ -15,8 +15,8 @@ namespace {
 
 using messages::format;
 
-// The messages are ASCII, which every platform shows alike as text and as bytes, so a line that
-// names a path goes out whole as bytes, the path as given.
+// Whole, as bytes, so that the path stays as given: the messages' own text is ASCII, which reads
+// the same either way (see Diagnostics::emit).
 void writeLine(Output& out, const std::string& message) { out.writeVerbatim(message + "\n"); }
 
 void cannotOpen(const LoadResult& result, std::string_view path, Output& out,
