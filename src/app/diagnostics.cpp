@@ -7,78 +7,72 @@
 #include <cstddef>
 
 #include "engine/verdict_check.h"
+#include "messages/messages.h"
 #include "platform/console.h"
 #include "report/number_text.h"
-#include "report/texts.h"
 
 namespace dsimplex {
 
-DiagnosticLine& DiagnosticLine::text(std::string_view text) {
-  pieces_.push_back({false, std::string(text)});
-  return *this;
-}
+using messages::format;
 
-DiagnosticLine& DiagnosticLine::bytes(std::string_view bytes) {
-  pieces_.push_back({true, std::string(bytes)});
-  return *this;
-}
+namespace {
 
-DiagnosticLine& DiagnosticLine::integer(long long value) { return text(std::to_string(value)); }
+std::string integer(long long value) { return std::to_string(value); }
 
-DiagnosticLine& DiagnosticLine::asPrinted(float value) {
+// Rows and columns are numbered from 1 in every message.
+std::string number(std::size_t index) { return std::to_string(index + 1); }
+
+// Two decimals, as the reports print the value.
+std::string asPrinted(float value) {
   std::array<char, kMaxNumberText> buffer{};
   const char* end = formatFixed2(value, 0, buffer.data());
-  return text(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
-DiagnosticLine& DiagnosticLine::twoDecimals(double value) {
+// Two decimals of a value the reports never show, such as a ratio.
+std::string twoDecimals(double value) {
   // Room for the 309 digits of the largest double, its sign and its fraction.
   std::array<char, 320> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, 2);
-  return text(
-      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+  return {buffer.data(), result.ptr};
 }
 
-DiagnosticLine& DiagnosticLine::exact(float value) {
+// The shortest text that reads back as the same float; a whole number in plain digits.
+std::string exact(float value) {
   std::array<char, 64> buffer{};
   // A whole number reads best as it was written, 3000000 rather than 3e+06.
   const bool whole = std::fabs(value) < 1e16f && value == std::trunc(value);
   const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, 0)
                             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return text(
-      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+  return {buffer.data(), result.ptr};
 }
 
-void Diagnostics::warning(const DiagnosticLine& line) { emit(texts::kWarningPrefix, line); }
-void Diagnostics::note(const DiagnosticLine& line) { emit(texts::kNotePrefix, line); }
-void Diagnostics::plain(const DiagnosticLine& line) { emit(texts::kDiagnosticPrefix, line); }
+}  // namespace
+
+void Diagnostics::warning(std::string_view message) {
+  emit(format(messages::kWarningLine, message));
+}
+void Diagnostics::note(std::string_view message) { emit(format(messages::kNoteLine, message)); }
+void Diagnostics::plain(std::string_view message) { emit(format(messages::kPlainLine, message)); }
 
 bool Diagnostics::outputIsTerminal() const {
   return capture_ == nullptr && sink_ == Sink::StandardError &&
          console::isTerminal(console::Channel::Out);
 }
 
-void Diagnostics::emit(std::string_view prefix, const DiagnosticLine& line) {
+void Diagnostics::emit(const std::string& line) {
   if (capture_ != nullptr) {
-    *capture_ += prefix;
-    for (const DiagnosticLine::Piece& piece : line.pieces_) *capture_ += piece.text;
-    *capture_ += '\n';
+    *capture_ += line;
     return;
   }
   if (sink_ == Sink::Discard) return;
   if (shownFirst_ != nullptr) shownFirst_->flush();
-  // Standard error is the last resort of every report, so a failed write has nowhere to go.
-  console::writeText(console::Channel::Err, prefix);
-  for (const DiagnosticLine::Piece& piece : line.pieces_) {
-    if (piece.raw) {
-      console::writeBytes(console::Channel::Err, piece.text);
-    } else {
-      console::writeText(console::Channel::Err, piece.text);
-    }
-  }
-  console::writeText(console::Channel::Err, "\n");
+  // The messages are ASCII, which every platform shows alike as text and as bytes, so the line
+  // goes out whole as bytes: its paths and the system's reasons stay as given. Standard error
+  // is the last resort of every report, so a failed write has nowhere to go.
+  console::writeBytes(console::Channel::Err, line);
 }
 
 namespace {
@@ -89,73 +83,58 @@ static_assert(kRatioLimit == 1000000.0f);
 constexpr std::size_t kCandidatesShown = 3;
 
 // The last report is numbered from 0, as every report is.
-DiagnosticLine reportLine(const SolverEnd& end) {
-  DiagnosticLine line;
-  line.text(texts::kReportHead).integer(end.passes - 1).text(texts::kReportTail);
-  return line;
+void warnAboutReport(const SolverEnd& end, const std::string& message, Diagnostics& diagnostics) {
+  diagnostics.warning(format(messages::kAboutReport, integer(end.passes - 1), message));
 }
-
-// Rows and columns are numbered from 1 in every message.
-long long number(std::size_t index) { return static_cast<long long>(index) + 1; }
 
 void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
   const PivotChoice& choice = end.lastChoice;
   const std::vector<Candidate> candidates = candidatesBeyondRatioLimit(choice);
   if (candidates.empty()) return;
   const bool unbounded = choice.verdict == Verdict::RegionUnbounded;
-  DiagnosticLine line = reportLine(end);
-  if (unbounded) {
-    line.text(texts::kUnboundedMayBeWrong).integer(number(*choice.column));
-    line.text(texts::kUnboundedCandidates);
-  } else {
-    line.text(texts::kEmptyMayBeWrong).integer(number(*choice.row)).text(texts::kEmptyCandidates);
-  }
   const std::size_t shown = std::min(candidates.size(), kCandidatesShown);
+  std::string list;
   for (std::size_t k = 0; k < shown; ++k) {
     const Candidate& c = candidates[k];
-    if (k > 0) line.text(texts::kCandidateSeparator);
-    line.text(unbounded ? texts::kCandidateRow : texts::kCandidateColumn).integer(number(c.index));
-    line.text(texts::kCandidateEntry).asPrinted(c.entry);
-    line.text(texts::kCandidateRatio).twoDecimals(c.ratio);
+    if (k > 0) list += format(messages::kCandidateSeparator);
+    list += format(unbounded ? messages::kRowCandidate : messages::kColumnCandidate,
+                   number(c.index), asPrinted(c.entry), twoDecimals(c.ratio));
   }
-  if (candidates.size() > shown) {
-    line.text(texts::kCandidatesMore)
-        .integer(static_cast<long long>(candidates.size() - shown))
-        .text(texts::kCandidatesMoreTail);
-  }
-  diagnostics.warning(line.text(texts::kScaleAdvice));
+  const std::string more =
+      candidates.size() > shown
+          ? format(messages::kMoreCandidates, std::to_string(candidates.size() - shown))
+          : "";
+  warnAboutReport(end,
+                  unbounded
+                      ? format(messages::kUnboundedMayBeWrong, number(*choice.column), list, more)
+                      : format(messages::kEmptyMayBeWrong, number(*choice.row), list, more),
+                  diagnostics);
 }
 
 void warnResidue(const Tableau& t, const SolverEnd& end, Diagnostics& diagnostics) {
   const PivotChoice& choice = end.lastChoice;
   const std::optional<float> residue = verdictResidue(t, choice);
   if (!residue) return;
-  DiagnosticLine line = reportLine(end);
-  if (choice.verdict == Verdict::RegionEmpty) {
-    line.text(texts::kEmptyRestsOnResidue).integer(number(*choice.row));
-  } else {
-    line.text(texts::kUnboundedRestsOnResidue).integer(number(*choice.column));
-  }
-  diagnostics.warning(line.text(", ").exact(*residue).text(texts::kResidueTail));
+  warnAboutReport(
+      end,
+      choice.verdict == Verdict::RegionEmpty
+          ? format(messages::kEmptyRestsOnResidue, number(*choice.row), exact(*residue))
+          : format(messages::kUnboundedRestsOnResidue, number(*choice.column), exact(*residue)),
+      diagnostics);
 }
 
 void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end,
                   Diagnostics& diagnostics) {
   const std::optional<ResidualMiss> miss = firstResidualMiss(problem, t);
   if (!miss) return;
-  DiagnosticLine line = reportLine(end);
-  if (miss->row) {
-    line.text(texts::kRowMissHead).integer(number(*miss->row)).text(texts::kRowMissSum);
-    line.exact(static_cast<float>(miss->sum)).text(texts::kRowMissExpected);
-    line.exact(static_cast<float>(miss->expected));
-  } else {
-    line.text(texts::kObjectiveMissHead).exact(static_cast<float>(miss->expected));
-    line.text(texts::kObjectiveMissSum).exact(static_cast<float>(miss->sum));
-  }
-  if (miss->otherRows > 0) {
-    line.text(texts::kMoreRowsHead).integer(miss->otherRows).text(texts::kMoreRowsTail);
-  }
-  diagnostics.warning(line.text(texts::kRoundingTookOver));
+  const std::string sum = exact(static_cast<float>(miss->sum));
+  const std::string expected = exact(static_cast<float>(miss->expected));
+  const std::string more =
+      miss->otherRows > 0 ? format(messages::kMoreRowsMiss, integer(miss->otherRows)) : "";
+  warnAboutReport(end,
+                  miss->row ? format(messages::kRowMissed, number(*miss->row), sum, expected, more)
+                            : format(messages::kObjectiveMissed, expected, sum, more),
+                  diagnostics);
 }
 
 }  // namespace
@@ -163,17 +142,12 @@ void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end
 bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
   const std::optional<BasisFault> fault = firstBasisFault(problem);
   if (!fault) return true;
-  DiagnosticLine line;
-  line.text(texts::kBasisHead).integer(number(fault->row));
-  line.text(texts::kBasisColumn).integer(number(fault->column));
-  if (fault->earlierRow) {
-    line.text(texts::kBasisRepeated).integer(number(*fault->earlierRow));
-    line.text(texts::kBasisRepeatedTail);
-  } else {
-    line.text(texts::kBasisHolds).exact(fault->value);
-    line.text(texts::kBasisInRow).integer(number(fault->faultRow)).text(texts::kBasisUnitColumn);
-  }
-  diagnostics.warning(line.text(texts::kBasisTail));
+  const std::string row = number(fault->row);
+  const std::string column = number(fault->column);
+  diagnostics.warning(fault->earlierRow ? format(messages::kBasisColumnRepeated, row, column,
+                                                 number(*fault->earlierRow))
+                                        : format(messages::kBasisColumnNotUnit, row, column,
+                                                 exact(fault->value), number(fault->faultRow)));
   return false;
 }
 
@@ -183,11 +157,7 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
-  if (!end.verdict) {
-    DiagnosticLine line;
-    line.text(texts::kPassLimitHead).integer(end.passes).text(texts::kPassLimitTail);
-    diagnostics.note(line);
-  }
+  if (!end.verdict) diagnostics.note(format(messages::kPassLimitRanOut, integer(end.passes)));
 }
 
 }  // namespace dsimplex

@@ -1,10 +1,9 @@
-// The one door to standard error: every "dsimplex: ..." line is built and written here, and the
-// checks of a run's start and result are worded here.
+// The one door to standard error: every line is written here, whole and in one call, and the
+// checks of a run's start and result fill in their messages (messages/messages.h) here.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/solver.h"
 #include "engine/tableau.h"
@@ -12,30 +11,6 @@
 #include "report/output.h"
 
 namespace dsimplex {
-
-/// One line in the making, without its prefix and line end.
-class DiagnosticLine {
- public:
-  /// The program's own text.
-  DiagnosticLine& text(std::string_view text);
-  /// Bytes as given, such as a path or a message of the system.
-  DiagnosticLine& bytes(std::string_view bytes);
-  DiagnosticLine& integer(long long value);
-  /// Two decimals, as the reports print the value.
-  DiagnosticLine& asPrinted(float value);
-  /// Two decimals of a value the reports never show, such as a ratio.
-  DiagnosticLine& twoDecimals(double value);
-  /// The shortest text that reads back as the same float; a whole number in plain digits.
-  DiagnosticLine& exact(float value);
-
- private:
-  friend class Diagnostics;
-  struct Piece {
-    bool raw = false;
-    std::string text;
-  };
-  std::vector<Piece> pieces_;
-};
 
 class Diagnostics {
  public:
@@ -47,18 +22,19 @@ class Diagnostics {
   /// Collects every line, prefix and line end included, into `capture`.
   explicit Diagnostics(std::string& capture) : capture_(&capture) {}
 
-  /// "dsimplex: warning: ": a result that may be wrong.
-  void warning(const DiagnosticLine& line);
-  /// "dsimplex: note: ": information.
-  void note(const DiagnosticLine& line);
-  /// The bare "dsimplex: " prefix: usage, the reason of a failure, a repeated refusal.
-  void plain(const DiagnosticLine& line);
+  /// Each writes `message` as one line, in one write: messages::kWarningLine, for a result that
+  /// may be wrong.
+  void warning(std::string_view message);
+  /// messages::kNoteLine: information.
+  void note(std::string_view message);
+  /// messages::kPlainLine: usage, the reason of a failure, a repeated refusal.
+  void plain(std::string_view message);
   /// Whether standard output already shows the user a line, so that repeating it here would
   /// show it twice. Always false for a capture.
   bool outputIsTerminal() const;
 
  private:
-  void emit(std::string_view prefix, const DiagnosticLine& line);
+  void emit(const std::string& line);
 
   Sink sink_ = Sink::Discard;
   Output* shownFirst_ = nullptr;

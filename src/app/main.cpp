@@ -2,10 +2,10 @@
 // every step to standard output and what the user should know beyond it to standard error.
 #include "app/diagnostics.h"
 #include "app/run.h"
+#include "messages/messages.h"
 #include "platform/console.h"
 #include "platform/entry_point.h"
 #include "report/output.h"
-#include "report/texts.h"
 
 namespace dsimplex {
 
@@ -31,7 +31,7 @@ int portableMain(int argc, const char* const* argv) {
   Diagnostics diagnostics(Diagnostics::Sink::StandardError, &out);
   const int status = runCommandLine(argc, argv, out, diagnostics);
   if (!out.flush()) {
-    diagnostics.plain(DiagnosticLine().text(texts::kOutputFailed));
+    diagnostics.plain(messages::format(messages::kCannotWriteOutput));
     return kExitFailure;
   }
   return status;

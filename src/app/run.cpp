@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/solver.h"
 #include "engine/tableau.h"
+#include "messages/messages.h"
 #include "model/number_reader.h"
 #include "model/problem_file.h"
 #include "platform/console.h"
@@ -15,30 +17,26 @@ namespace dsimplex {
 
 namespace {
 
+using messages::format;
+
+// Whole, as bytes, so that the path stays as given: the messages' own text is ASCII, which reads
+// the same either way (see Diagnostics::emit).
+void writeLine(Output& out, const std::string& message) { out.writeVerbatim(message + "\n"); }
+
 // A file that cannot be opened, or whose reading fails, is one failure to the user.
 void cannotOpen(int systemErrno, std::string_view path, Output& out, Diagnostics& diagnostics) {
-  out.write(texts::kCannotOpenHead);
-  out.writeVerbatim(path);
-  out.write(texts::kCannotOpenTail);
-  DiagnosticLine line;
-  line.text(texts::kCannotOpenReasonHead).bytes(path);
-  if (systemErrno != 0) line.text(": ").bytes(std::strerror(systemErrno));
-  diagnostics.plain(line);
+  writeLine(out, format(messages::kCannotOpenFile, path));
+  diagnostics.plain(systemErrno != 0
+                        ? format(messages::kCannotOpenBecause, path, std::strerror(systemErrno))
+                        : format(messages::kCannotOpen, path));
 }
 
 void refuse(const LoadResult& result, std::string_view path, Output& out,
             Diagnostics& diagnostics) {
-  out.write(texts::kMalformedHead);
-  out.writeVerbatim(path);
-  out.write(texts::kMalformedSeparator);
-  out.write(result.error);
-  out.write(texts::kMalformedTail);
+  const std::string refusal = format(messages::kFileRefused, path, result.error);
+  writeLine(out, refusal);
   // A user whose output goes to a file still sees why nothing was solved.
-  if (diagnostics.outputIsTerminal()) return;
-  DiagnosticLine line;
-  line.text(texts::kMalformedHead).bytes(path).text(texts::kMalformedSeparator);
-  line.text(result.error).text(".");
-  diagnostics.plain(line);
+  if (!diagnostics.outputIsTerminal()) diagnostics.plain(refusal);
 }
 
 int solveLoaded(const LoadResult& result, std::string_view path, const Problem& problem,
@@ -65,8 +63,8 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
 
 int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& diagnostics) {
   if (argc < 2) {
-    out.write(texts::kMissingArgument);
-    diagnostics.plain(DiagnosticLine().text(texts::kUsage));
+    writeLine(out, format(messages::kMissingArgument));
+    diagnostics.plain(format(messages::kUsage));
     return kExitFailure;
   }
   const char* const path = argv[1];

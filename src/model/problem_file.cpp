@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "messages/messages.h"
 #include "model/number_reader.h"
 
 namespace dsimplex {
 
 namespace {
+
+using messages::format;
 
 // The item of the file that a refusal names; its words are made only when the file is refused.
 struct Item {
@@ -34,32 +37,32 @@ std::string describe(const Item& item) {
   const auto number = [](std::size_t index) { return std::to_string(index + 1); };
   switch (item.what) {
     case What::CostCount:
-      return "number of objective coefficients";
+      return format(messages::kCostCount);
     case What::Cost:
-      return "objective coefficient " + number(item.column);
+      return format(messages::kCost, number(item.column));
     case What::ColumnCount:
-      return "number of columns";
+      return format(messages::kColumnCount);
     case What::RowCount:
-      return "number of rows";
+      return format(messages::kRowCount);
     case What::Coefficient:
-      return "coefficient " + number(item.column) + " of row " + number(item.row);
+      return format(messages::kCoefficient, number(item.column), number(item.row));
     case What::RightHandSide:
-      return "right-hand side of row " + number(item.row);
+      return format(messages::kRightHandSide, number(item.row));
     case What::BasisEntry:
-      return "basis entry of row " + number(item.row);
+      return format(messages::kBasisEntry, number(item.row));
     case What::LayoutFlag:
-      return "layout flag";
+      return format(messages::kLayoutFlag);
   }
   return {};
 }
 
 std::string describeByte(unsigned char byte) {
-  if (byte >= 0x21 && byte <= 0x7e && byte != '"') return std::string("\"") + char(byte) + '"';
+  if (byte >= 0x21 && byte <= 0x7e && byte != '"') {
+    return format(messages::kQuotedByte, std::string(1, static_cast<char>(byte)));
+  }
   static constexpr char kHex[] = "0123456789ABCDEF";
-  return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
+  return format(messages::kByteCode, std::string{kHex[byte >> 4], kHex[byte & 15]});
 }
-
-std::string lineText(std::int64_t line) { return "line " + std::to_string(line); }
 
 // Fills a fresh Problem front to back, one section of the file after the other; stops at the
 // first item that makes the problem unusable.
@@ -84,8 +87,8 @@ class Loader {
   bool readWholeNumber(Item item, int& value, bool mayEnd);
   bool readDecimal(Item item, float& value);
   bool failRead(Item item, ReadStatus status);
-  bool fail(Item item, const std::string& problem);
-  std::string here() const { return lineText(reader_.numberLine()); }
+  bool fail(std::string error);
+  std::string line() const { return std::to_string(reader_.numberLine()); }
 
   NumberReader& reader_;
   Problem& p_;
@@ -95,8 +98,8 @@ class Loader {
   std::string error_;
 };
 
-bool Loader::fail(Item item, const std::string& problem) {
-  error_ = describe(item) + problem;
+bool Loader::fail(std::string error) {
+  error_ = std::move(error);
   return false;
 }
 
@@ -105,15 +108,14 @@ bool Loader::failRead(Item item, ReadStatus status) {
     case ReadStatus::Read:
       break;
     case ReadStatus::OutOfRange:
-      return fail(item, " at " + here() + " is outside the 32-bit integer range");
+      return fail(format(messages::kOutsideIntRange, describe(item), line()));
     case ReadStatus::End:
-      return fail(item, " is missing: the file ends at " + here());
+      return fail(format(messages::kFileEnds, describe(item), line()));
     case ReadStatus::NotANumber: {
       const unsigned char byte = reader_.offendingByte();
       // A decimal comma is the likeliest slip of all.
-      const std::string hint = byte == ',' ? "; the decimal separator is \".\"" : "";
-      return fail(item, " is missing: " + here() + " holds " + describeByte(byte) +
-                            " where a number belongs" + hint);
+      const std::string hint = byte == ',' ? format(messages::kDecimalComma) : "";
+      return fail(format(messages::kNotANumber, describe(item), line(), describeByte(byte), hint));
     }
   }
   return true;
@@ -125,7 +127,7 @@ bool Loader::readWholeNumber(Item item, int& value, bool mayEnd) {
   const ReadStatus status = reader_.readInteger(value);
   if (status == ReadStatus::End && mayEnd) return true;
   if (status != ReadStatus::Read) return failRead(item, status);
-  if (reader_.fractionFollows()) return fail(item, " at " + here() + " is not a whole number");
+  if (reader_.fractionFollows()) return fail(format(messages::kNotWhole, describe(item), line()));
   return true;
 }
 
@@ -134,8 +136,7 @@ bool Loader::readCount(Item item, std::size_t& count) {
   int value = 0;
   if (!readWholeNumber(item, value, /*mayEnd=*/true)) return false;
   if (value < 0) {
-    return fail(item, " is " + std::to_string(value) + " at " + here() +
-                          ", but a count cannot be negative");
+    return fail(format(messages::kNegativeCount, describe(item), std::to_string(value), line()));
   }
   count = static_cast<std::size_t>(value);
   return true;
@@ -160,9 +161,8 @@ bool Loader::readCosts() {
 bool Loader::readCounts() {
   if (!readCount({.what = What::ColumnCount}, p_.columnCount)) return false;
   if (p_.columnCount > costCount_) {
-    return fail({.what = What::ColumnCount},
-                " is " + std::to_string(p_.columnCount) + " at " + here() + ", more than the " +
-                    std::to_string(costCount_) + " objective coefficients");
+    return fail(format(messages::kMoreColumnsThanCosts, describe({.what = What::ColumnCount}),
+                       std::to_string(p_.columnCount), line(), std::to_string(costCount_)));
   }
   return readCount({.what = What::RowCount}, rowCount_);
 }
@@ -187,8 +187,8 @@ bool Loader::readBasis() {
     int entry = 0;
     if (!readWholeNumber(item, entry, /*mayEnd=*/false)) return false;
     if (entry < 1 || static_cast<std::size_t>(entry) > p_.columnCount) {
-      return fail(item, " is " + std::to_string(entry) + " at " + here() + ", outside 1.." +
-                            std::to_string(p_.columnCount));
+      return fail(format(messages::kBasisEntryOutside, describe(item), std::to_string(entry),
+                         line(), std::to_string(p_.columnCount)));
     }
     p_.basis.push_back(static_cast<std::size_t>(entry) - 1);
   }

@@ -36,6 +36,42 @@ TEST(Diagnostics, ResultThatMissesARowOfTheProblem) {
             "not reliable\n");
 }
 
+// The parts a warning holds only at times, and a path that looks like a place of a template.
+TEST(Diagnostics, LinesAreWholeWithTheirOptionalParts) {
+  const struct {
+    std::string path;
+    std::string problem;
+    std::string err;
+  } cases[] = {
+      {"more_candidates.txt",
+       "7\n3 5 0 0 0 0 0\n7 5\n1 0 1 0 0 0 0 4000000\n0 2 0 1 0 0 0 12000000\n"
+       "3 2 0 0 1 0 0 18000000\n0 1 0 0 0 1 0 5000000\n0 4 0 0 0 0 1 40000000\n3 4 5 6 7\n",
+       "dsimplex: warning: report [0]: the verdict that the feasible region is unbounded may be "
+       "wrong: column x2 has positive entries that the ratio test passed over only because their "
+       "ratios are 1000000 or more (row 4: entry 1.00, ratio 5000000.00; row 2: entry 2.00, ratio "
+       "6000000.00; row 3: entry 2.00, ratio 9000000.00; and 1 more); scale the problem so that "
+       "its ratios stay below 1000000\n"},
+      // The residual case with its first row written twice.
+      {"more_rows_miss.txt",
+       "6\n2 0 0 0 0 0\n6 4\n9 0 1 0 0 0 60\n-1 0 0 1 0 0 -18\n-7 -6 0 0 1 0 -29\n"
+       "9 0 0 0 0 1 60\n3 4 5 6\n",
+       "dsimplex: warning: report [3]: X does not solve row 1 of the problem: the row times X is "
+       "162, but its right-hand side is 60 (and 1 more rows miss); rounding has taken over and "
+       "the reports are not reliable\n"},
+      {"a{}b.txt", "2 1,5",
+       "dsimplex: Error in file a{}b.txt: objective coefficient 2 is missing: line 1 holds \",\" "
+       "where a number belongs; the decimal separator is \".\".\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    Output output(out);
+    std::string err;
+    Diagnostics diagnostics(err);
+    runProblemBytes(c.path, c.problem, output, diagnostics);
+    EXPECT_EQ(err, c.err) << c.path;
+  }
+}
+
 TEST(Diagnostics, ShippedExamplesWriteNothingToStandardError) {
   int examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(DSIMPLEX_EXAMPLES)) {

@@ -1,0 +1,95 @@
+// Every message the program writes, each a whole template (see format.h): standard output's lines
+// when nothing is solved, the lines on standard error, and the loader's refusals. The report's
+// tables and verdicts are in report/texts.h.
+#pragma once
+
+#include "messages/format.h"
+
+namespace dsimplex::messages {
+
+// Standard output, each followed by a line end, when there is no problem to solve.
+inline constexpr Template<0> kMissingArgument = "Missing argument";
+inline constexpr Template<1> kCannotOpenFile = "Error open file {}.";
+/// The path, then one of the loader's refusals below.
+inline constexpr Template<2> kFileRefused = "Error in file {}: {}.";
+
+// The lines on standard error, whole.
+inline constexpr Template<1> kPlainLine = "dsimplex: {}\n";
+/// A result that may be wrong.
+inline constexpr Template<1> kWarningLine = "dsimplex: warning: {}\n";
+/// Information.
+inline constexpr Template<1> kNoteLine = "dsimplex: note: {}\n";
+
+// What goes into the bare line.
+inline constexpr Template<0> kUsage = "usage: dsimplex PROBLEM-FILE";
+inline constexpr Template<0> kCannotWriteOutput = "cannot write to standard output";
+inline constexpr Template<1> kCannotOpen = "cannot open {}";
+/// The path, then the system's reason.
+inline constexpr Template<2> kCannotOpenBecause = "cannot open {}: {}";
+
+// Checks of the start and of the result. A check of the result names the report it is about.
+inline constexpr Template<2> kAboutReport = "report [{}]: {}";
+inline constexpr Template<3> kBasisColumnRepeated =
+    "the starting basis is not a unit basis: row {} names column x{}, which row {} names "
+    "already; the reports are not basic solutions of the problem";
+inline constexpr Template<4> kBasisColumnNotUnit =
+    "the starting basis is not a unit basis: row {} names column x{}, which holds {} in row {} "
+    "(a unit column holds 1 in its own row and 0 in every other); the reports are not basic "
+    "solutions of the problem";
+/// The column, the first candidates (kRowCandidate), and kMoreCandidates when there are more.
+inline constexpr Template<3> kUnboundedMayBeWrong =
+    "the verdict that the feasible region is unbounded may be wrong: column x{} has positive "
+    "entries that the ratio test passed over only because their ratios are 1000000 or more "
+    "({}{}); scale the problem so that its ratios stay below 1000000";
+/// The row, the first candidates (kColumnCandidate), and kMoreCandidates when there are more.
+inline constexpr Template<3> kEmptyMayBeWrong =
+    "the verdict that the feasible region is empty may be wrong: row {} has negative entries "
+    "that the ratio test passed over only because their ratios are -1000000 or less ({}{}); "
+    "scale the problem so that its ratios stay below 1000000";
+inline constexpr Template<3> kRowCandidate = "row {}: entry {}, ratio {}";
+inline constexpr Template<3> kColumnCandidate = "x{}: entry {}, ratio {}";
+inline constexpr Template<0> kCandidateSeparator = "; ";
+inline constexpr Template<1> kMoreCandidates = "; and {} more";
+inline constexpr Template<2> kEmptyRestsOnResidue =
+    "the verdict that the feasible region is empty rests on the right-hand side of row {}, {}, "
+    "which prints as -0.00 and is most likely the rounding residue of 0";
+inline constexpr Template<2> kUnboundedRestsOnResidue =
+    "the verdict that the feasible region is unbounded rests on the evaluation entry of column "
+    "x{}, {}, which prints as -0.00 and is most likely the rounding residue of 0";
+/// The row, the sum, the right-hand side, and kMoreRowsMiss when other rows miss too.
+inline constexpr Template<4> kRowMissed =
+    "X does not solve row {} of the problem: the row times X is {}, but its right-hand side is "
+    "{}{}; rounding has taken over and the reports are not reliable";
+/// Z, the sum, and kMoreRowsMiss when rows miss too.
+inline constexpr Template<3> kObjectiveMissed =
+    "Z is {}, but the costs times X give {}{}; rounding has taken over and the reports are not "
+    "reliable";
+inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
+inline constexpr Template<1> kPassLimitRanOut =
+    "the pass limit of {} passes ran out without a verdict; the method may be cycling";
+
+// The loader's refusals: the item of the file, then what is wrong with it and on which line.
+inline constexpr Template<2> kOutsideIntRange = "{} at line {} is outside the 32-bit integer range";
+inline constexpr Template<2> kFileEnds = "{} is missing: the file ends at line {}";
+/// The item, the line, the byte (kQuotedByte or kByteCode), and kDecimalComma after a comma.
+inline constexpr Template<4> kNotANumber =
+    "{} is missing: line {} holds {} where a number belongs{}";
+inline constexpr Template<0> kDecimalComma = "; the decimal separator is \".\"";
+inline constexpr Template<1> kQuotedByte = "\"{}\"";
+inline constexpr Template<1> kByteCode = "byte 0x{}";
+inline constexpr Template<2> kNotWhole = "{} at line {} is not a whole number";
+inline constexpr Template<3> kNegativeCount = "{} is {} at line {}, but a count cannot be negative";
+inline constexpr Template<4> kMoreColumnsThanCosts =
+    "{} is {} at line {}, more than the {} objective coefficients";
+inline constexpr Template<4> kBasisEntryOutside = "{} is {} at line {}, outside 1..{}";
+// The items.
+inline constexpr Template<0> kCostCount = "number of objective coefficients";
+inline constexpr Template<1> kCost = "objective coefficient {}";
+inline constexpr Template<0> kColumnCount = "number of columns";
+inline constexpr Template<0> kRowCount = "number of rows";
+inline constexpr Template<2> kCoefficient = "coefficient {} of row {}";
+inline constexpr Template<1> kRightHandSide = "right-hand side of row {}";
+inline constexpr Template<1> kBasisEntry = "basis entry of row {}";
+inline constexpr Template<0> kLayoutFlag = "layout flag";
+
+}  // namespace dsimplex::messages
