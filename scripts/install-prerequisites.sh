@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs, on Debian or Ubuntu, what building dsimplex needs and is not there yet: cmake, g++
-# and ninja; with --tests also GoogleTest; and any further Debian packages named on the command
+# Installs, on Debian or Ubuntu, what building dsimplex needs and is not there yet: cmake, g++,
+# ninja and Boost's headers; with --tests also GoogleTest; and any further Debian packages named on the command
 # line. Installs as root, or through sudo when run by another user; does nothing when all is there.
 #
 #   scripts/install-prerequisites.sh [--tests] [PACKAGE...]
@@ -10,6 +10,8 @@ need=""
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v g++ >/dev/null 2>&1 || need="$need g++"
 command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
+# Boost.Multiprecision, header only: the exact numbers of the LP input.
+[ -f /usr/include/boost/multiprecision/cpp_int.hpp ] || need="$need libboost-dev"
 if [ "${1:-}" = "--tests" ]; then
   shift
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
