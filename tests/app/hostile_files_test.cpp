@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/child_process.h"
-#include "app/expected_output.h"
+#include "app/golden_files.h"
 #include "report/texts.h"
 
 namespace dsimplex::testing_support {

@@ -123,7 +123,7 @@ TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
 
 TEST_F(LargeOutput, FullDeviceFailsTheRun) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const ChildRun run = runBinary({path_}, StandardOutput::DevFull);
+  const ChildRun run = runBinary({path_}, {.target = StandardOutput::DevFull});
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.err, "dsimplex: cannot write to standard output\n");
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/child_process.h"
-#include "app/expected_output.h"
+#include "app/golden_files.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -40,8 +40,8 @@ class OnTerminal : public ::testing::TestWithParam<TerminalCase> {};
 TEST_P(OnTerminal, EveryReportTextShowsAsTheLocaleReadsIt) {
   const TerminalCase& c = GetParam();
   for (const char* problem : {"textbook", "textbook_compact", "empty_region", "unbounded"}) {
-    const ChildRun run =
-        runBinary({examplePath(std::string(problem) + ".txt")}, c.target, c.environment);
+    const ChildRun run = runBinary({examplePath(std::string(problem) + ".txt")},
+                                   {.target = c.target, .environment = c.environment});
     const std::string golden = readExpected(dataPath(std::string(problem) + ".expected"));
     EXPECT_EQ(run.out, c.utf8 ? windows1251ToUtf8(golden) : golden) << problem;
     EXPECT_EQ(run.status, 0) << problem;
@@ -53,7 +53,7 @@ TEST_P(OnTerminal, PathInAMessageIsPrintedAsGiven) {
   const TerminalCase& c = GetParam();
   // "нет.txt" in Windows-1251, which is not UTF-8: converting it would change its bytes.
   const std::string path = "\xED\xE5\xF2.txt";
-  const ChildRun run = runBinary({path}, c.target, c.environment);
+  const ChildRun run = runBinary({path}, {.target = c.target, .environment = c.environment});
   EXPECT_EQ(run.out, "Error open file " + path + ".\n");
   EXPECT_EQ(run.status, 255);
 }
