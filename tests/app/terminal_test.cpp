@@ -69,5 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"Utf8Pipe", StandardOutput::Pipe, {"LANG=C.UTF-8"}, false}),
     [](const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; });
 
+// `dsimplex problem.txt > report.txt` typed at a UTF-8 terminal: the report goes to the file in
+// Windows-1251 while the warning shows on the terminal (its English text is the same bytes in
+// UTF-8). The decision is each channel's own.
+TEST(OnTerminal, StandardErrorOnTheTerminalLeavesTheFileInWindows1251) {
+  const ChildRun run =
+      runBinary({"infinities.txt"}, {.target = StandardOutput::PipeBesideErrorTerminal,
+                                     .environment = {"LANG=C.UTF-8"},
+                                     .directory = DSIMPLEX_TEST_DATA});
+  if (run.status == -2) GTEST_SKIP() << "no pseudo-terminal here";
+  EXPECT_EQ(run.out, readExpected(dataPath("infinities.expected")));
+  EXPECT_EQ(run.err, readExpected(dataPath("infinities.err")));
+  EXPECT_EQ(run.status, 0);
+}
+
 }  // namespace
 }  // namespace dsimplex::testing_support
