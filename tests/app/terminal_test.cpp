@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 // `dsimplex problem.txt > report.txt` typed at a UTF-8 terminal: the report goes to the file in
 // Windows-1251 while the warning shows on the terminal (its English text is the same bytes in
 // UTF-8). The decision is each channel's own.
-TEST(OnTerminal, StandardErrorOnTheTerminalLeavesTheFileInWindows1251) {
+TEST(EachChannel, StandardErrorOnTheTerminalLeavesTheFileInWindows1251) {
   const ChildRun run =
       runBinary({"infinities.txt"}, {.target = StandardOutput::PipeBesideErrorTerminal,
                                      .environment = {"LANG=C.UTF-8"},
