@@ -1,7 +1,7 @@
-// Runs the built dsimplex binary as a child process and collects what it wrote and its status;
-// finds and reads the golden files it is compared with.
+// Runs the built dsimplex binary as a child process and collects what it wrote and its status.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,21 +14,26 @@ struct ChildRun {
   int status = -2;  ///< the exit status as the shell sees it, -1 when killed by a signal
 };
 
-/// Where the child's standard output goes: a pipe, a full device, or a pseudo-terminal (POSIX).
-enum class StandardOutput { Pipe, DevFull, Terminal };
+/// Where the child's standard output goes: a pipe, a full device, a pseudo-terminal (POSIX), or
+/// a pipe while standard error is a pseudo-terminal (POSIX). Standard error is a pipe otherwise.
+enum class StandardOutput { Pipe, DevFull, Terminal, PipeBesideErrorTerminal };
+
+struct ChildSetup {
+  StandardOutput target = StandardOutput::Pipe;
+  /// The child's variables, exactly; the test's own when empty.
+  std::vector<std::string> environment = {};
+  /// The child's working directory; the test's own when empty.
+  std::string directory = {};
+  /// A limit on the child's address space in bytes, none when 0. POSIX only, and not under
+  /// AddressSanitizer, which reserves terabytes for itself.
+  std::size_t addressSpace = 0;
+};
 
 /// Runs dsimplex with exactly these arguments (none, an empty one, ... as given), UTF-8 on
-/// Windows. With `environment` the child has exactly those variables, else the test's own.
-ChildRun runBinary(const std::vector<std::string>& args,
-                   StandardOutput target = StandardOutput::Pipe,
-                   const std::vector<std::string>& environment = {});
+/// Windows.
+ChildRun runBinary(const std::vector<std::string>& args, const ChildSetup& setup = {});
 
 /// Whether this is the Windows build: lines end in CR LF there and paths print in Windows-1251.
 bool onWindows();
-
-/// The path of a file in tests/golden.
-std::string dataPath(const std::string& name);
-/// The whole file, byte for byte.
-std::string readFile(const std::string& path);
 
 }  // namespace dsimplex::testing_support

@@ -57,9 +57,11 @@ std::string lineFeedsOnly(const std::string& text) {
 
 }  // namespace
 
-ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target,
-                   const std::vector<std::string>& environment) {
-  if (target == StandardOutput::Terminal) return {};
+ChildRun runBinary(const std::vector<std::string>& args, const ChildSetup& setup) {
+  const StandardOutput target = setup.target;
+  if (target == StandardOutput::Terminal || target == StandardOutput::PipeBesideErrorTerminal) {
+    return {};
+  }
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE outRead = nullptr;
   HANDLE outWrite = nullptr;
@@ -78,11 +80,12 @@ ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target,
   }
 
   const std::wstring program = toWide(DSIMPLEX_BINARY);
+  const std::wstring directory = toWide(setup.directory);
   std::wstring line = L"\"" + program + L"\"";
   for (const std::string& a : args) appendQuoted(line, toWide(a));
   // A block of "NAME=value" strings, each ending in a zero, and one zero more at its end.
   std::wstring block;
-  for (const std::string& e : environment) block += toWide(e) + L'\0';
+  for (const std::string& e : setup.environment) block += toWide(e) + L'\0';
   block += L'\0';
 
   STARTUPINFOW startup{};
@@ -92,15 +95,17 @@ ChildRun runBinary(const std::vector<std::string>& args, StandardOutput target,
   startup.hStdOutput = target == StandardOutput::DevFull ? full : outWrite;
   startup.hStdError = errWrite;
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(
-      program.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-      environment.empty() ? nullptr : block.data(), nullptr, &startup, &process);
+  const BOOL started =
+      CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                     CREATE_UNICODE_ENVIRONMENT, setup.environment.empty() ? nullptr : block.data(),
+                     setup.directory.empty() ? nullptr : directory.c_str(), &startup, &process);
   CloseHandle(outWrite);
   CloseHandle(errWrite);
   if (full != INVALID_HANDLE_VALUE) CloseHandle(full);
   ChildRun run;
   if (started != 0) {
-    // Standard error holds one short line at most, so reading the two in turn cannot block.
+    // Standard error holds a few lines, far less than a pipe buffers, so reading the two in turn
+    // cannot block.
     run.rawOut = readAll(outRead);
     run.out = lineFeedsOnly(run.rawOut);
     run.err = lineFeedsOnly(readAll(errRead));

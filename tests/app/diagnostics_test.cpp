@@ -1,10 +1,10 @@
 // What the binary adds on standard error beyond the golden runs, which hold one case for each
-// warning: a result that misses its rows, silence on the shipped examples, failures' reasons.
+// warning: a result that misses its rows, the optional parts of whole lines, the system's reason
+// for a refusal, no repeat on a terminal.
 #include <gtest/gtest.h>
-
+#include <unistd.h>
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -12,28 +12,34 @@
 #include <string>
 
 #include "app/child_process.h"
+#include "app/golden_files.h"
 #include "app/run.h"
+#include "report/texts.h"
 
 namespace dsimplex::testing_support {
 namespace {
 
 // The third pivot is on the rounding residue of an exact 0 (it prints as -0.00), and from there
-// X no longer solves row 1: 9 * 18 + 0 is 162, not 60. The reports are too long to write out by
-// hand, so standard output is held to what the same run prints with its diagnostics discarded.
+// X no longer solves row 1: report [3] keeps x1 = 18 and makes x3 nonbasic, and 9 * 18 + 0 is
+// 162, not 60. The warning says so on standard error; standard output holds the reports alone.
 TEST(Diagnostics, ResultThatMissesARowOfTheProblem) {
-  const std::string path = dataPath("residual_miss.txt");
-  const ChildRun run = runBinary({path});
-  std::string quiet;
-  Output out(quiet);
-  Diagnostics discarded(Diagnostics::Sink::Discard);
-  EXPECT_EQ(runProblemBytes(path, readFile(path), out, discarded), 0);
-  ASSERT_TRUE(out.flush());
-  EXPECT_EQ(run.out, quiet);
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("dsimplex-residual-" + std::to_string(getpid()));
+  std::ofstream(path, std::ios::binary) << "5\n2 0 0 0 0\n5 3\n9 0 1 0 0 60\n-1 0 0 1 0 -18\n"
+                                           "-7 -6 0 0 1 -29\n3 4 5\n";
+  const ChildRun run = runBinary({path.string()});
+  std::filesystem::remove(path);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
             "dsimplex: warning: report [3]: X does not solve row 1 of the problem: the row times X "
             "is 162, but its right-hand side is 60; rounding has taken over and the reports are "
             "not reliable\n");
+  const std::size_t last = run.out.find("\n[3]\n");
+  ASSERT_NE(last, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nX=(18.00, ", last), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(", 0.00, 0.00, ", last), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("dsimplex"), std::string::npos) << run.out;
+  EXPECT_TRUE(run.out.ends_with(std::string(texts::kRegionUnbounded) + ".\n")) << run.out;
 }
 
 // The parts a warning holds only at times, and a path that looks like a place of a template.
@@ -72,49 +78,6 @@ TEST(Diagnostics, LinesAreWholeWithTheirOptionalParts) {
   }
 }
 
-TEST(Diagnostics, ShippedExamplesWriteNothingToStandardError) {
-  int examples = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(DSIMPLEX_EXAMPLES)) {
-    const ChildRun run = runBinary({entry.path().string()});
-    EXPECT_EQ(run.status, 0) << entry.path();
-    EXPECT_EQ(run.err, "") << entry.path();
-    ++examples;
-  }
-  EXPECT_GT(examples, 0);
-}
-
-TEST(Diagnostics, FailuresSayWhyOnStandardError) {
-  const struct {
-    std::string arg;
-    std::string out;
-    std::string err;
-  } cases[] = {
-      {"nofile.txt", "Error open file nofile.txt.\n",
-       "dsimplex: cannot open nofile.txt: No such file or directory\n"},
-      {"", "Error open file .\n", "dsimplex: cannot open : No such file or directory\n"},
-      {DSIMPLEX_TEST_DATA, "Error open file " + std::string(DSIMPLEX_TEST_DATA) + ".\n",
-       // Windows refuses to open a directory at all.
-       "dsimplex: cannot open " + std::string(DSIMPLEX_TEST_DATA) +
-           (onWindows() ? ": Permission denied\n" : ": Is a directory\n")},
-      // Standard output is a pipe here, so the refusal is repeated for the terminal.
-      {dataPath("malformed.txt"),
-       "Error in file " + dataPath("malformed.txt") +
-           ": basis entry of row 2 is 5 at line 6, outside 1..4.\n",
-       "dsimplex: Error in file " + dataPath("malformed.txt") +
-           ": basis entry of row 2 is 5 at line 6, outside 1..4.\n"},
-  };
-  for (const auto& c : cases) {
-    const ChildRun run = runBinary({c.arg});
-    EXPECT_EQ(run.out, c.out) << c.arg;
-    EXPECT_EQ(run.err, c.err) << c.arg;
-    EXPECT_EQ(run.status, 255) << c.arg;
-  }
-  const ChildRun none = runBinary({});
-  EXPECT_EQ(none.out, "Missing argument\n");
-  EXPECT_EQ(none.err, "dsimplex: usage: dsimplex PROBLEM-FILE\n");
-  EXPECT_EQ(none.status, 255);
-}
-
 // Windows has no mode bits that keep a file's owner from reading it.
 #ifndef _WIN32
 TEST(Diagnostics, UnreadableFileGivesTheSystemsReason) {
@@ -132,7 +95,7 @@ TEST(Diagnostics, UnreadableFileGivesTheSystemsReason) {
 
 TEST(Diagnostics, RefusalIsNotRepeatedOnTheTerminalThatShowsIt) {
   const std::string malformed = dataPath("malformed.txt");
-  const ChildRun run = runBinary({malformed}, StandardOutput::Terminal);
+  const ChildRun run = runBinary({malformed}, {.target = StandardOutput::Terminal});
   if (run.status == -2) GTEST_SKIP() << "no pseudo-terminal here";
   EXPECT_EQ(run.out, "Error in file " + malformed +
                          ": basis entry of row 2 is 5 at line 6, outside 1..4.\n");

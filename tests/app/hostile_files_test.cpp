@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/child_process.h"
-#include "app/expected_output.h"
+#include "app/golden_files.h"
 #include "report/texts.h"
 
 namespace dsimplex::testing_support {
@@ -64,6 +64,9 @@ TEST_F(HostileFile, TenMillionNumbersOnOneLine) {
                          "objective coefficients.\n");
 }
 
+// Counts that claim billions of entries, in a child that may map no more than 1 GiB: an array
+// sized by a count (gigabytes, which an unlimited process may reserve without ever touching them)
+// fails to allocate, where one that grows with the file's few numbers does not.
 TEST_F(HostileFile, CountsInTheBillionsAllocateOnlyWhatTheFileHolds) {
   const struct {
     const char* text;
@@ -75,7 +78,7 @@ TEST_F(HostileFile, CountsInTheBillionsAllocateOnlyWhatTheFileHolds) {
   };
   for (const auto& c : cases) {
     const std::string path = write(c.text, "", 0, "");
-    const ChildRun run = runBinary({path});
+    const ChildRun run = runBinary({path}, {.addressSpace = std::size_t{1} << 30});
     EXPECT_EQ(run.status, 255) << c.text;
     EXPECT_EQ(run.out, "Error in file " + path + ": " + c.error + ".\n") << c.text;
   }

@@ -1,5 +1,5 @@
-// A run of the real binary whose rows hold more cells than one output block and whose report
-// is larger than the output buffer: every byte checked, then the same run into a full device.
+// Runs of the real binary whose rows hold more cells than one output block: a report larger than
+// the output buffer, every byte checked, then the same run into a full device; a compact table.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/child_process.h"
 #include "report/texts.h"
@@ -123,9 +124,62 @@ TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
 
 TEST_F(LargeOutput, FullDeviceFailsTheRun) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const ChildRun run = runBinary({path_}, StandardOutput::DevFull);
+  const ChildRun run = runBinary({path_}, {.target = StandardOutput::DevFull});
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.err, "dsimplex: cannot write to standard output\n");
+}
+
+// The compact table of 1,100 columns outside the basis, more than one block of cells: column j
+// holds j / 100 in row 1, -j / 100 in row 2 and costs -j / 100, so every cell names its column
+// and the evaluation row is j / 100 too. The two basic columns x1101 and x1102 are not shown; the
+// plan is optimal at once.
+TEST_F(LargeOutput, CompactTableShowsEachBlockItsOwnColumns) {
+  constexpr int kShown = 1100;
+  const auto hundredths = [](int j, const char* sign) {
+    return sign + std::to_string(j / 100) + "." + std::to_string(j % 100 / 10) +
+           std::to_string(j % 10) + " ";
+  };
+  std::string costs;
+  std::string row1;
+  std::string row2;
+  for (int j = 1; j <= kShown; ++j) {
+    costs += hundredths(j, "-");
+    row1 += hundredths(j, "");
+    row2 += hundredths(j, "-");
+  }
+  const std::string columns = std::to_string(kShown + 2);
+  const std::string path = (dir_ / "compact.txt").string();
+  std::ofstream(path, std::ios::binary) << columns << "\n"
+                                        << costs << "0 0\n"
+                                        << columns << " 2\n"
+                                        << row1 << "1 0 1\n"
+                                        << row2 << "0 1 2\n"
+                                        << kShown + 1 << " " << kShown + 2 << "\n0\n";
+
+  const std::string rule(std::size_t{8} * kShown + 13, '=');
+  std::string expected =
+      std::string(texts::kBanner) + "[0]\n" + rule + "\n" + std::string(texts::kCompactHeaderHead);
+  for (int j = 1; j <= kShown; ++j) expected += "  x" + std::to_string(j) + "   |";
+  expected += std::string(texts::kCompactHeaderTail) + rule + "\n";
+  const std::pair<int, double> rows[] = {{kShown + 1, 1.0}, {kShown + 2, -1.0}};
+  for (const auto& [basic, sign] : rows) {
+    expected += " x" + std::to_string(basic) + " |";
+    for (int j = 1; j <= kShown; ++j) expected += number(sign * j / 100, 6) + " |";
+    expected += number(basic == kShown + 1 ? 1 : 2, 6) + " |\n";
+  }
+  expected += rule + "\n" + std::string(texts::kCompactObjectiveHead);
+  for (int j = 1; j <= kShown; ++j) expected += number(j / 100.0, 6) + " |";
+  expected += "  0.00 |\n" + std::string(rule.size(), '-') + "\n\nX=(";
+  for (int j = 1; j <= kShown; ++j) expected += "0.00, ";
+  expected += "1.00, 2.00) \nZ=0.00\n\n\n\n" + std::string(texts::kPlanOptimal) + ".\n";
+
+  const ChildRun run = runBinary({path});
+  EXPECT_TRUE(run.out == expected)
+      << "lengths " << run.out.size() << " and " << expected.size() << ", first difference at "
+      << std::mismatch(run.out.begin(), run.out.end(), expected.begin(), expected.end()).first -
+             run.out.begin();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

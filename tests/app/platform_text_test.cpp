@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/child_process.h"
-#include "app/expected_output.h"
+#include "app/golden_files.h"
 
 namespace dsimplex::testing_support {
 namespace {

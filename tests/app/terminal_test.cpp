@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/child_process.h"
-#include "app/expected_output.h"
+#include "app/golden_files.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -40,8 +40,8 @@ class OnTerminal : public ::testing::TestWithParam<TerminalCase> {};
 TEST_P(OnTerminal, EveryReportTextShowsAsTheLocaleReadsIt) {
   const TerminalCase& c = GetParam();
   for (const char* problem : {"textbook", "textbook_compact", "empty_region", "unbounded"}) {
-    const ChildRun run =
-        runBinary({examplePath(std::string(problem) + ".txt")}, c.target, c.environment);
+    const ChildRun run = runBinary({examplePath(std::string(problem) + ".txt")},
+                                   {.target = c.target, .environment = c.environment});
     const std::string golden = readExpected(dataPath(std::string(problem) + ".expected"));
     EXPECT_EQ(run.out, c.utf8 ? windows1251ToUtf8(golden) : golden) << problem;
     EXPECT_EQ(run.status, 0) << problem;
@@ -53,7 +53,7 @@ TEST_P(OnTerminal, PathInAMessageIsPrintedAsGiven) {
   const TerminalCase& c = GetParam();
   // "нет.txt" in Windows-1251, which is not UTF-8: converting it would change its bytes.
   const std::string path = "\xED\xE5\xF2.txt";
-  const ChildRun run = runBinary({path}, c.target, c.environment);
+  const ChildRun run = runBinary({path}, {.target = c.target, .environment = c.environment});
   EXPECT_EQ(run.out, "Error open file " + path + ".\n");
   EXPECT_EQ(run.status, 255);
 }
@@ -68,6 +68,20 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"NoLocaleTerminal", StandardOutput::Terminal, {"PATH=/"}, false},
         TerminalCase{"Utf8Pipe", StandardOutput::Pipe, {"LANG=C.UTF-8"}, false}),
     [](const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; });
+
+// `dsimplex problem.txt > report.txt` typed at a UTF-8 terminal: the report goes to the file in
+// Windows-1251 while the warning shows on the terminal (its English text is the same bytes in
+// UTF-8). The decision is each channel's own.
+TEST(EachChannel, StandardErrorOnTheTerminalLeavesTheFileInWindows1251) {
+  const ChildRun run =
+      runBinary({"infinities.txt"}, {.target = StandardOutput::PipeBesideErrorTerminal,
+                                     .environment = {"LANG=C.UTF-8"},
+                                     .directory = DSIMPLEX_TEST_DATA});
+  if (run.status == -2) GTEST_SKIP() << "no pseudo-terminal here";
+  EXPECT_EQ(run.out, readExpected(dataPath("infinities.expected")));
+  EXPECT_EQ(run.err, readExpected(dataPath("infinities.err")));
+  EXPECT_EQ(run.status, 0);
+}
 
 }  // namespace
 }  // namespace dsimplex::testing_support

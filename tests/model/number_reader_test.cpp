@@ -1,9 +1,12 @@
 #include "model/number_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -188,6 +191,40 @@ TEST(NumberReader, CountsLinesPastTwoToTheThirtyFirst) {
   EXPECT_EQ(reader.numberLine(), 2147483648);
   EXPECT_EQ(reader.readInteger(value), ReadStatus::NotANumber);
   EXPECT_EQ(reader.numberLine(), 2147483651);
+}
+
+// A file is read in blocks of 64 KiB. Each number here is the last thing in its file and starts
+// `before` bytes ahead of the first block's end, so the refill that finishes it brings exactly
+// the bytes the number still needs: for "-0", the last line of a file that asks for the compact
+// layout, the refill brings the "0" alone.
+TEST(NumberReader, NumberAcrossTheBlockEdgeAtTheEndOfTheFile) {
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"-0", 0}, {"-7", -7}, {"0x1F", 31}, {"123456", 123456}};
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("dsimplex-reader-" + std::to_string(getpid()));
+  for (const auto& c : cases) {
+    const std::string number = c.text;
+    for (std::size_t before = 1; before < number.size(); ++before) {
+      std::FILE* file = std::fopen(path.string().c_str(), "w+b");
+      ASSERT_NE(file, nullptr) << path;
+      const std::string text = std::string(kBlock - before, '\n') + number;
+      std::fwrite(text.data(), 1, text.size(), file);
+      std::rewind(file);
+      NumberReader reader(file);
+      int value = 77;
+      EXPECT_EQ(describe(reader.readInteger(value)), describe(ReadStatus::Read))
+          << number << " from " << before << " bytes before the edge";
+      EXPECT_EQ(value, c.value) << number << " from " << before << " bytes before the edge";
+      EXPECT_EQ(reader.numberLine(), static_cast<std::int64_t>(kBlock - before + 1)) << number;
+      EXPECT_EQ(describe(reader.readInteger(value)), describe(ReadStatus::End)) << number;
+      EXPECT_FALSE(reader.readFailed());
+      std::fclose(file);
+    }
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace
