@@ -45,8 +45,9 @@ constexpr auto kWholeParts = [] {
 constexpr auto kHundredthsParts = [] {
   std::array<CellHalf, 100> parts{};
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    parts[i] = {0, 0, 0, 0, static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10),
-                ' ', '|'};
+    const auto tens = static_cast<char>('0' + i / 10);
+    const auto units = static_cast<char>('0' + i % 10);
+    parts[i] = {0, 0, 0, 0, tens, units, ' ', '|'};
   }
   return parts;
 }();
