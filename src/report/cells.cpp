@@ -12,12 +12,8 @@ namespace dsimplex {
 
 namespace {
 
-constexpr std::size_t kCellBlock = 1024;  // cells coded at once, on the stack
-constexpr std::size_t kCellGroup = 8;     // cells tested for a wide or marked one at once
-constexpr double kWideMagnitude = 1e9;    // wide cells below it take the digit pairs directly
-
-/// The longest cell: the longest number text, the mark and the bar.
-constexpr std::size_t kMaxCell = kMaxNumberText + 2;
+constexpr std::size_t kCellGroup = 8;   // cells tested for a wide or marked one at once
+constexpr double kWideMagnitude = 1e9;  // wide cells below it take the digit pairs directly
 
 // A six-character cell is put together from two eight-byte halves, each zero where the other
 // has its characters, so that one bitwise or of the two gives the whole cell in any byte order.
@@ -57,16 +53,22 @@ constexpr auto kHundredthsParts = [] {
 constexpr std::uint32_t kWideCell = 2048;
 static_assert(kWholeParts.size() <= kWideCell);
 
-// The codes of a block of cells: the indices of each cell's two halves in kWholeParts and
-// kHundredthsParts, or kWideCell for the whole part of a wide one.
+// The code of a cell: the indices of its two halves in kWholeParts and kHundredthsParts, or
+// kWideCell for the whole part of a wide one.
+struct CellCode {
+  std::uint32_t whole;
+  std::uint32_t hundredths;
+};
+
+// The codes of a block of cells.
 struct BlockCodes {
   std::uint32_t whole[kCellBlock];
   std::uint32_t hundredths[kCellBlock];
 };
 
-// The codes of one cell, free of branches so that the loop over a block vectorises: integer
-// tests on the bits and selects only.
-void putCode(BlockCodes& codes, std::size_t i, float value) {
+// Free of branches, so that the loop over a block vectorises: integer tests on the bits and
+// selects only.
+CellCode cellCode(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t magnitudeBits = bits & 0x7FFFFFFFu;
   const bool small = magnitudeBits < 0x447A0000u;  // below 1000.0f; never a nan or an infinity
@@ -80,8 +82,24 @@ void putCode(BlockCodes& codes, std::size_t i, float value) {
   const std::uint32_t limit = small ? 100000u - negative * 90000u : 0u;
   // rounded / 100 in 32-bit products, exact up to 100000, which rounded never passes.
   const std::uint32_t whole = ((rounded >> 2) * 5243u) >> 17;
-  codes.whole[i] = rounded < limit ? whole + negative * 1000 : kWideCell;
-  codes.hundredths[i] = rounded - whole * 100;
+  return {rounded < limit ? whole + negative * 1000 : kWideCell, rounded - whole * 100};
+}
+
+void putCode(BlockCodes& codes, std::size_t i, float value) {
+  const CellCode code = cellCode(value);
+  codes.whole[i] = code.whole;
+  codes.hundredths[i] = code.hundredths;
+}
+
+// The eight characters of a cell that is not wide, as one bitwise or of its two halves.
+char* putSixCharacterCell(char* out, CellCode code) {
+  std::uint64_t whole = 0;
+  std::uint64_t hundredths = 0;
+  std::memcpy(&whole, kWholeParts[code.whole].data(), 8);
+  std::memcpy(&hundredths, kHundredthsParts[code.hundredths].data(), 8);
+  const std::uint64_t cell = whole | hundredths;
+  std::memcpy(out, &cell, 8);
+  return out + 8;
 }
 
 // The end of a wide cell: the blank that a mark replaces, then the bar.
@@ -91,8 +109,9 @@ void putCellEnd(char* out) {
 }
 
 // A cell whose number does not fit six characters: digit pairs up to nine whole digits, the
-// general formatter beyond. Same text as formatFixed2(value, 6, ...), then " |".
-char* writeWideCell(char* out, float value) {
+// general formatter beyond. Same text as formatFixed2(value, 6, ...), then " |". Rare, and kept
+// out of line: inlined into the loop over a block, it made that loop slower.
+[[gnu::noinline]] char* writeWideCell(char* out, float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   if (!(magnitude < kWideMagnitude)) {  // nans and infinities too
     char* const end = formatFixed2(value, 6, out);
@@ -120,13 +139,7 @@ char* writeWideCell(char* out, float value) {
 char* writeFromCodes(char* out, const BlockCodes& codes, std::size_t count, std::size_t markAt,
                      const float* values, const std::uint32_t* columns) {
   const auto sixCharacters = [&](std::size_t i) {
-    std::uint64_t whole = 0;
-    std::uint64_t hundredths = 0;
-    std::memcpy(&whole, kWholeParts[codes.whole[i]].data(), 8);
-    std::memcpy(&hundredths, kHundredthsParts[codes.hundredths[i]].data(), 8);
-    const std::uint64_t cell = whole | hundredths;
-    std::memcpy(out, &cell, 8);
-    out += 8;
+    out = putSixCharacterCell(out, {codes.whole[i], codes.hundredths[i]});
   };
   const auto eachCell = [&](std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
@@ -170,9 +183,18 @@ DSIMPLEX_HOT_LOOP char* writeBlock(char* out, const float* values, const std::ui
 
 }  // namespace
 
-std::size_t CellRow::room() const { return std::min(count, kCellBlock) * kMaxCell; }
-
 char* writeCells(char* out, CellRow& row) {
+  if (row.count < kCellGroup) {
+    // Too short a row for the block's loops to pay, such as the one cell of a right-hand side.
+    for (std::size_t i = 0; i < row.count; ++i) {
+      const float value = row.values[row.columns != nullptr ? row.columns[i] : i];
+      const CellCode code = cellCode(value);
+      out = code.whole != kWideCell ? putSixCharacterCell(out, code) : writeWideCell(out, value);
+      if (i == row.markAt) out[-2] = '*';
+    }
+    row.count = 0;
+    return out;
+  }
   const std::size_t size = std::min(row.count, kCellBlock);
   if (row.columns != nullptr) {
     out = writeBlock(out, row.values, row.columns, size, row.markAt);

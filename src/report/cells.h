@@ -9,6 +9,11 @@
 
 namespace dsimplex {
 
+/// The most cells one writeCells call takes (they are coded on the stack), and the longest cell:
+/// the longest number text, the mark and the bar.
+inline constexpr std::size_t kCellBlock = 1024;
+inline constexpr std::size_t kMaxCell = kMaxNumberText + 2;
+
 /// A row of cells still to be written: the first `count` values in order, or with `columns` the
 /// values at the indices columns[0] to columns[count - 1]. The cell at index `markAt` (none when
 /// it is out of range) has "*" for its mark, the others a blank.
@@ -19,7 +24,9 @@ struct CellRow {
   std::size_t markAt = SIZE_MAX;
 
   /// The room the next writeCells call needs at its `out`.
-  [[nodiscard]] std::size_t room() const;
+  [[nodiscard]] std::size_t room() const {
+    return (count < kCellBlock ? count : kCellBlock) * kMaxCell;
+  }
 };
 
 /// Writes the next cells of `row` at `out`, which has room() bytes: a block of them, or all when
