@@ -51,10 +51,11 @@ std::vector<std::uint32_t> reversedColumns(std::size_t count) {
   return columns;
 }
 
-TEST(Cells, RowsOfMoreCellsThanOneBlock) {
+TEST(Cells, EachBlockShowsItsOwnCellsAndMark) {
   // 1,100 cells, so the second block of 76 cells must show its own values and take the mark
-  // from its own place. Quarters from -100 to 174.75 have six characters and seven; the other
-  // row holds a cell of every path around the block's end.
+  // from its own place. Quarters from -100 to 174.75 have six characters and seven; the next
+  // row holds a cell of every path around the block's end, the last one the same cells in a
+  // row too short for a block's loops.
   std::vector<float> quarters(1100);
   for (std::size_t i = 0; i < quarters.size(); ++i) {
     quarters[i] = static_cast<float>(static_cast<int>(i) - 400) * 0.25f;
@@ -63,18 +64,20 @@ TEST(Cells, RowsOfMoreCellsThanOneBlock) {
   everyPath[1023] = -12345.678f;  // wide, from digit pairs
   everyPath[1024] = 3e12f;        // wide, from the general formatter
   everyPath[1025] = -0.0f;        // six characters, without a sign
+  const std::vector<float> fewCells(everyPath.begin() + 1022, everyPath.begin() + 1026);
   const struct {
     const std::vector<float>* values;
     bool reversed;  // through columns from the last to the first
-  } rows[] = {{&quarters, false}, {&quarters, true}, {&everyPath, false}, {&everyPath, true}};
+  } rows[] = {{&quarters, false}, {&quarters, true},  {&everyPath, false},
+              {&everyPath, true}, {&fewCells, false}, {&fewCells, true}};
   for (const auto& row : rows) {
     const std::vector<std::uint32_t> columns =
         row.reversed ? reversedColumns(row.values->size()) : std::vector<std::uint32_t>{};
     for (const std::size_t markAt :
-         {std::size_t{0}, std::size_t{26}, std::size_t{1023}, std::size_t{1024}, std::size_t{1025},
-          std::size_t{1050}, std::size_t{1099}, std::size_t{1100}, SIZE_MAX}) {
+         {std::size_t{0}, std::size_t{3}, std::size_t{26}, std::size_t{1023}, std::size_t{1024},
+          std::size_t{1025}, std::size_t{1050}, std::size_t{1099}, std::size_t{1100}, SIZE_MAX}) {
       EXPECT_EQ(writtenRow(*row.values, columns, markAt), expectedRow(*row.values, columns, markAt))
-          << (row.values == &quarters ? "quarters" : "every path")
+          << row.values->size() << (row.values == &quarters ? " quarters" : " cells")
           << (row.reversed ? " through columns" : "") << ", mark at " << markAt;
     }
   }
