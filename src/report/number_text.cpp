@@ -1,25 +1,27 @@
 #include "report/number_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "report/cell_text.h"
-
 namespace dsimplex {
 
 namespace {
 
+/// "00" to "99", two characters each.
+constexpr char kDigitPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "4748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293"
+    "949596979899";
+
 constexpr double kLargeMagnitude = 1e17;  // exact in double
 constexpr int kLargeDigits = 17;
-constexpr double kWideMagnitude = 1e9;  // table cells below it take the digit pairs directly
 
 char* putPairBackward(std::uint64_t pair, char* end) {
   end -= 2;
-  detail::putPair(end, pair);
+  std::memcpy(end, kDigitPairs + 2 * pair, 2);
   return end;
 }
 
@@ -47,9 +49,7 @@ char* putFixedBackward(double magnitude, char* end) {
   const auto truncated = static_cast<std::uint64_t>(hundredths);
   const std::uint64_t rounded =
       truncated + (hundredths - static_cast<double>(truncated) >= 0.5 ? 1 : 0);
-  end = putPairBackward(rounded % 100, end);
-  *--end = '.';
-  return putDigitsBackward(rounded / 100, end);
+  return detail::putHundredthsBackward(rounded, end);
 }
 
 // From 1e17 on, floats are integers; their first 17 digits are kept, the 17th rounded half up.
@@ -97,27 +97,10 @@ char* formatFixed2(float value, int width, char* out) {
 
 namespace detail {
 
-char* writeWideCell(char* out, float value) {
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (!(magnitude < kWideMagnitude)) {  // nans and infinities too
-    char* const end = formatFixed2(value, 6, out);
-    detail::putCellEnd(end);
-    return end + 2;
-  }
-  // Below 1e9 the hundredths stay below 2^52, so adding one half is exact and truncating rounds
-  // the exact value half away from zero.
-  const auto rounded =
-      static_cast<std::uint64_t>(magnitude * 100.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
-  int length = value < 0.0f ? 5 : 4;  // sign (not for -0), a whole digit, point, hundredths
-  for (std::uint64_t power = 1000; power <= rounded; power *= 10) ++length;
-  out = std::fill_n(out, std::max(6 - length, 0), ' ');
-  char* const end = out + length;
-  detail::putCellEnd(end);
-  char* const point = putPairBackward(rounded % 100, end) - 1;
-  *point = '.';
-  char* const first = putDigitsBackward(rounded / 100, point);
-  if (value < 0.0f) first[-1] = '-';
-  return end + 2;
+char* putHundredthsBackward(std::uint64_t hundredths, char* end) {
+  end = putPairBackward(hundredths % 100, end);
+  *--end = '.';
+  return putDigitsBackward(hundredths / 100, end);
 }
 
 }  // namespace detail

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace dsimplex {
 
@@ -14,5 +15,13 @@ inline constexpr std::size_t kMaxNumberText = 43;
 /// Magnitudes of 1e17 and more keep 17 significant digits, the 17th rounded half up, and zeros
 /// after them. Infinities print as "inf" and "-inf", every value that is not a number as "nan".
 char* formatFixed2(float value, int width, char* out);
+
+namespace detail {
+
+/// The text of `hundredths` / 100 with two decimals, no sign, ending just before `end`; returns
+/// its start. The table cells' own path to the same text.
+char* putHundredthsBackward(std::uint64_t hundredths, char* end);
+
+}  // namespace detail
 
 }  // namespace dsimplex

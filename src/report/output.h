@@ -48,7 +48,8 @@ class Output {
   /// Table cells, "%6.2f%c|": each value's number, its mark character, a bar. The mark is "*"
   /// for the cell at index `markAt` (none when it is out of range) and a blank for the others.
   void cells(const float* values, std::size_t count, std::size_t markAt = SIZE_MAX);
-  /// The same for the values at the indices `columns[0]` to `columns[count - 1]`.
+  /// The same for the values at the indices `columns[0]` to `columns[count - 1]`, or for the
+  /// first `count` values when `columns` is null.
   void cells(const float* values, const std::uint32_t* columns, std::size_t count,
              std::size_t markAt = SIZE_MAX);
   /// One unmarked table cell, "%6.2f |".

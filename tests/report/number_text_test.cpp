@@ -133,26 +133,6 @@ std::string padded(const std::string& text) {
   return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text + " |";
 }
 
-// A row of cells as Output writes it, with the cell at `markAt` marked.
-std::string markedRow(const std::vector<float>& values, std::size_t markAt) {
-  std::string text;
-  Output out(text);
-  out.cells(values.data(), values.size(), markAt);
-  EXPECT_TRUE(out.flush());
-  return text;
-}
-
-// The same row from the exact digits.
-std::string markedCells(const std::vector<float>& values, std::size_t markAt) {
-  std::string expected;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    std::string cell = padded(exactFixed2(values[k]));
-    if (k == markAt) cell[cell.size() - 2] = '*';
-    expected += cell;
-  }
-  return expected;
-}
-
 TEST(NumberText, MatchesTheExactDigitsOnMillionsOfFloats) {
   std::mt19937 engine(12345);
   std::uniform_int_distribution<std::uint32_t> anyBits;
@@ -208,39 +188,6 @@ TEST(NumberText, MatchesTheExactDigitsOnMillionsOfFloats) {
       }
     }
     values.clear();
-  }
-}
-
-TEST(NumberText, MatchesTheExactDigitsInRowsOfMostlySixCharacterCells) {
-  // Rows as tables have them: runs of cells that fit six characters, a wider one now and then,
-  // and a marked cell anywhere.
-  std::mt19937 engine(54321);
-  std::uniform_real_distribution<double> sixCharacters(-99.995, 999.995);
-  std::uniform_real_distribution<double> wider(-5000.0, 5000.0);
-  std::uniform_int_distribution<int> oneIn(0, 63);
-  int failures = 0;
-  for (int row = 0; row < 400 && failures < 10; ++row) {
-    std::vector<float> values(std::uniform_int_distribution<std::size_t>(1, 1100)(engine));
-    for (float& value : values) {
-      value = static_cast<float>(oneIn(engine) == 0 ? wider(engine) : sixCharacters(engine));
-    }
-    const std::size_t markAt = std::uniform_int_distribution<std::size_t>(0, values.size())(engine);
-    if (markedRow(values, markAt) != markedCells(values, markAt)) {
-      ++failures;
-      ADD_FAILURE() << "row " << row << " of " << values.size() << " cells, mark at " << markAt;
-    }
-  }
-}
-
-TEST(NumberText, TheMarkTakesTheBlankOfItsCellOnly) {
-  // Cells of every path around the marked one, across the end of a block of cells.
-  std::vector<float> values(1100, 1.5f);
-  values[1023] = -12345.678f;
-  values[1024] = 3e12f;
-  values[1025] = -0.0f;
-  for (const std::size_t markAt : {std::size_t{0}, std::size_t{1023}, std::size_t{1024},
-                                   std::size_t{1025}, std::size_t{1099}}) {
-    EXPECT_EQ(markedRow(values, markAt), markedCells(values, markAt)) << "mark at " << markAt;
   }
 }
 

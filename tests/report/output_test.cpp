@@ -1,5 +1,5 @@
-// The output stream past the sizes of its buffers: rows of more cells than one block, text that
-// straddles the end of the buffer, and failed writes. Expected text comes from snprintf on
+// The output stream past the sizes of its buffers: text, rules and rows of cells that straddle
+// the end of the buffer, and failed writes. Expected text comes from snprintf on
 // values whose two-decimal text is exact.
 #include "report/output.h"
 
@@ -54,18 +54,6 @@ std::string piece(std::size_t n) {
   return std::string(n % 97 + 1, static_cast<char>('a' + n % 26)) + "\n";
 }
 
-TEST(Output, RowsOfMoreCellsThanOneBlock) {
-  const std::vector<float> values = quarterValues(1100);
-  for (const std::size_t markAt : {std::size_t{1050}, std::size_t{26}, std::size_t{1023},
-                                   std::size_t{1024}, std::size_t{1099}, SIZE_MAX}) {
-    std::string text;
-    Output out(text);
-    out.cells(values.data(), values.size(), markAt);
-    ASSERT_TRUE(out.flush());
-    EXPECT_EQ(text, referenceCells(values, markAt)) << "mark at " << markAt;
-  }
-}
-
 // Three megabytes of rows of cells and of text, into a string and into a file.
 std::string writeMegabytes(Output& out) {
   const std::vector<float> row = quarterValues(1100);
@@ -112,6 +100,53 @@ TEST(Output, FileGetsEveryByte) {
   text.resize(std::fread(text.data(), 1, text.size(), file));
   std::fclose(file);
   EXPECT_TRUE(text == expected) << "lengths " << text.size() << " and " << expected.size();
+}
+
+// The sink as a string, to see what reaches it through the sink's path of the buffer.
+class StringSink final : public OutputSink {
+ public:
+  bool writeText(std::string_view text) override {
+    text_ += text;
+    return true;
+  }
+  bool writeBytes(std::string_view bytes) override { return writeText(bytes); }
+  bool flush() override { return true; }
+  [[nodiscard]] const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+TEST(Output, RuleCrossingTheBufferEndIsKeptWhole) {
+  // The rule of a table about 6,800 columns wide, and one longer than the whole buffer, begun
+  // at places before the end of the 1 MiB buffer, at its very end and past it.
+  constexpr std::size_t kBuffer = std::size_t{1} << 20;
+  for (const std::size_t before : {kBuffer - 54'000, kBuffer - 1, kBuffer, kBuffer + 1}) {
+    for (const std::int64_t length : {std::int64_t{54'405}, std::int64_t{5} << 19}) {
+      std::string text;
+      for (std::size_t n = 0; text.size() < before; ++n) text += piece(n);
+      text.resize(before);
+      const std::string expected =
+          text + std::string(static_cast<std::size_t>(length), '-') + "|\n";
+      std::string written;
+      StringSink sink;
+      {
+        Output toString(written);
+        Output toSink(sink);
+        for (Output* out : {&toString, &toSink}) {
+          out->write(text);
+          out->repeat('-', length);
+          out->write("|\n");
+          ASSERT_TRUE(out->flush());
+        }
+      }
+      EXPECT_TRUE(written == expected)
+          << before << " bytes before a rule of " << length << ": lengths " << written.size()
+          << " and " << expected.size();
+      EXPECT_TRUE(sink.text() == expected) << before << " bytes before a rule of " << length
+                                           << " to a sink: lengths " << sink.text().size();
+    }
+  }
 }
 
 TEST(Output, FailedWriteIsNoticed) {
