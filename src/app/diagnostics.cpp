@@ -17,16 +17,14 @@ using messages::format;
 
 namespace {
 
-std::string integer(long long value) { return std::to_string(value); }
-
 // Rows and columns are numbered from 1 in every message.
 std::string number(std::size_t index) { return std::to_string(index + 1); }
 
 // Two decimals, as the reports print the value.
 std::string asPrinted(float value) {
   std::array<char, kMaxNumberText> buffer{};
-  const char* end = formatFixed2(value, 0, buffer.data());
-  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+  char* const begin = buffer.data();
+  return {begin, formatFixed2(value, 0, begin)};
 }
 
 // Two decimals of a value the reports never show, such as a ratio.
@@ -84,7 +82,7 @@ constexpr std::size_t kCandidatesShown = 3;
 
 // The last report is numbered from 0, as every report is.
 void warnAboutReport(const SolverEnd& end, const std::string& message, Diagnostics& diagnostics) {
-  diagnostics.warning(format(messages::kAboutReport, integer(end.passes - 1), message));
+  diagnostics.warning(format(messages::kAboutReport, std::to_string(end.passes - 1), message));
 }
 
 void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
@@ -130,10 +128,10 @@ void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end
   const std::string sum = exact(static_cast<float>(miss->sum));
   const std::string expected = exact(static_cast<float>(miss->expected));
   const std::string more =
-      miss->otherRows > 0 ? format(messages::kMoreRowsMiss, integer(miss->otherRows)) : "";
+      miss->otherRows > 0 ? format(messages::kMoreRowsMiss, std::to_string(miss->otherRows)) : "";
   warnAboutReport(end,
                   miss->row ? format(messages::kRowMissed, number(*miss->row), sum, expected, more)
-                            : format(messages::kObjectiveMissed, expected, sum, more),
+                            : format(messages::kObjectiveMissed, expected, sum),
                   diagnostics);
 }
 
@@ -157,7 +155,8 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
-  if (!end.verdict) diagnostics.note(format(messages::kPassLimitRanOut, integer(end.passes)));
+  if (!end.lastChoice.verdict)
+    diagnostics.note(format(messages::kPassLimitRanOut, std::to_string(end.passes)));
 }
 
 }  // namespace dsimplex

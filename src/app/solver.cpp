@@ -43,7 +43,6 @@ SolverEnd runSolver(const Problem& problem, Tableau& t, Output& out) {
       out.put('\n');
       out.write(verdictText(*choice.verdict));
       out.write(".\n");
-      end.verdict = choice.verdict;
       ++end.passes;
       return end;
     }

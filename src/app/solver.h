@@ -2,8 +2,6 @@
 // passes for good, a report after every pass, until a verdict or the pass limit.
 #pragma once
 
-#include <optional>
-
 #include "engine/pivot_choice.h"
 #include "engine/tableau.h"
 #include "model/problem.h"
@@ -12,9 +10,8 @@
 namespace dsimplex {
 
 struct SolverEnd {
-  std::optional<Verdict> verdict;  ///< none when the pass limit ran out first
-  long long passes = 0;            ///< passes run, the last one included
-  PivotChoice lastChoice;          ///< what the rule of the last pass decided
+  long long passes = 0;    ///< passes run, the last one included
+  PivotChoice lastChoice;  ///< the last pass's choice; without a verdict, the pass limit ran out
 };
 
 /// Runs at most 2 * rowCount + 1 passes over the tableau of `problem` and prints their reports

@@ -45,9 +45,9 @@ void computeEvaluationRow(const std::vector<float>& cost, Tableau& t) {
   bool noMinusZeroSum = true;  // all +0 at first; a row added may leave a -0
   for (std::size_t i = 0; i < t.rowCount(); ++i) {
     const float* const row = t.matrix[i].data();
-    const float basicCost = cost[t.basis[i]];
+    const double basicCost = cost[t.basis[i]];
     bool skip = false;
-    if (basicCost == 0.0f && allFinite(row, count)) {
+    if (basicCost == 0.0 && allFinite(row, count)) {
       if (!noMinusZeroSum) noMinusZeroSum = noMinusZero(delta, count);
       skip = noMinusZeroSum;
     }
@@ -55,7 +55,7 @@ void computeEvaluationRow(const std::vector<float>& cost, Tableau& t) {
       addRow(delta, row, count, basicCost);
       noMinusZeroSum = false;
     }
-    t.objectiveValue = static_cast<float>(double{basicCost} * t.rhs[i] + t.objectiveValue);
+    t.objectiveValue = static_cast<float>(basicCost * t.rhs[i] + t.objectiveValue);
   }
   for (std::size_t j = 0; j < count; ++j) {
     delta[j] = static_cast<float>(static_cast<double>(delta[j]) - cost[j]);

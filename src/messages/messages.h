@@ -61,8 +61,8 @@ inline constexpr Template<4> kRowMissed =
     "X does not solve row {} of the problem: the row times X is {}, but its right-hand side is "
     "{}{}; rounding has taken over and the reports are not reliable";
 /// Z, the sum, and kMoreRowsMiss when rows miss too.
-inline constexpr Template<3> kObjectiveMissed =
-    "Z is {}, but the costs times X give {}{}; rounding has taken over and the reports are not "
+inline constexpr Template<2> kObjectiveMissed =
+    "Z is {}, but the costs times X give {}; rounding has taken over and the reports are not "
     "reliable";
 inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
 inline constexpr Template<1> kPassLimitRanOut =

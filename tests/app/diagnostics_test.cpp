@@ -15,6 +15,7 @@
 #include "app/golden_files.h"
 #include "app/run.h"
 #include "report/texts.h"
+#include "support/tableaux.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -76,6 +77,22 @@ TEST(Diagnostics, LinesAreWholeWithTheirOptionalParts) {
     runProblemBytes(c.path, c.problem, output, diagnostics);
     EXPECT_EQ(err, c.err) << c.path;
   }
+}
+
+// No file of a few rows rounds Z that far from c times X while X solves every row, so the
+// objective's warning is checked on a last tableau given directly.
+TEST(Diagnostics, ZThatMissesTheCostsTimesX) {
+  const Problem problem = problemOf({{1, 0, 1, 0}, {0, 2, 0, 1}}, {1, 4}, {2, 3}, {1, 1, 0, 0});
+  const Tableau last = tableauOf({{1, 0, 1, 0}, {0, 1, 0, 0.5f}}, {1, 2}, {0, 1}, {}, 3.01f);
+  SolverEnd end;
+  end.passes = 3;
+  end.lastChoice.verdict = Verdict::PlanOptimal;
+  std::string err;
+  Diagnostics diagnostics(err);
+  checkResult(problem, last, end, /*unitStart=*/true, diagnostics);
+  EXPECT_EQ(err,
+            "dsimplex: warning: report [2]: Z is 3.01, but the costs times X give 3; rounding has "
+            "taken over and the reports are not reliable\n");
 }
 
 // Windows has no mode bits that keep a file's owner from reading it.
