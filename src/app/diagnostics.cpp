@@ -139,6 +139,23 @@ void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end
 
 }  // namespace
 
+void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics) {
+  const auto counted = [](std::size_t count, const messages::Template<0>& one,
+                          const messages::Template<1>& many) {
+    return count == 1 ? format(one) : format(many, std::to_string(count));
+  };
+  const std::string counts = format(
+      messages::kProblemCounts, counted(problem.cost.size(), messages::kOneCost, messages::kCosts),
+      counted(problem.columnCount, messages::kOneColumn, messages::kColumns),
+      counted(problem.rowCount(), messages::kOneRow, messages::kRows));
+  const std::string line = integer(trailing.line);
+  diagnostics.warning(trailing.layoutFlag
+                          ? format(messages::kTrailingAfterFlag, line, trailing.shown,
+                                   std::to_string(*trailing.layoutFlag),
+                                   integer(trailing.layoutFlagLine), counts)
+                          : format(messages::kTrailingInFlagPlace, line, trailing.shown, counts));
+}
+
 bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
   const std::optional<BasisFault> fault = firstBasisFault(problem);
   if (!fault) return true;

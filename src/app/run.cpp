@@ -52,6 +52,7 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
       break;
   }
   out.write(texts::kBanner);
+  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
   const bool unitStart = checkStart(problem, diagnostics);
   Tableau tableau = startingTableau(problem);
   const SolverEnd end = runSolver(problem, tableau, out);

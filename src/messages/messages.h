@@ -67,20 +67,41 @@ inline constexpr Template<3> kObjectiveMissed =
 inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
 inline constexpr Template<1> kPassLimitRanOut =
     "the pass limit of {} passes ran out without a verdict; the method may be cycling";
+/// The file goes on after the problem (model/problem_file.h: Trailing). The line, what stands
+/// there, the flag, its line, and kProblemCounts.
+inline constexpr Template<5> kTrailingAfterFlag =
+    "line {} holds {} after the layout flag {} at line {}, where the problem ends by its counts "
+    "({}); check the counts";
+/// The line, what stands there, and kProblemCounts.
+inline constexpr Template<3> kTrailingInFlagPlace =
+    "line {} holds {} where the problem ends by its counts ({}) and only the layout flag, a "
+    "number, may stand; check the counts";
+/// The objective coefficients, the columns and the rows, each counted below.
+inline constexpr Template<3> kProblemCounts = "{}, {}, {}";
+inline constexpr Template<0> kOneCost = "1 objective coefficient";
+inline constexpr Template<1> kCosts = "{} objective coefficients";
+inline constexpr Template<0> kOneColumn = "1 column";
+inline constexpr Template<1> kColumns = "{} columns";
+inline constexpr Template<0> kOneRow = "1 row";
+inline constexpr Template<1> kRows = "{} rows";
 
 // The loader's refusals: the item of the file, then what is wrong with it and on which line.
 inline constexpr Template<2> kOutsideIntRange = "{} at line {} is outside the 32-bit integer range";
 inline constexpr Template<2> kFileEnds = "{} is missing: the file ends at line {}";
-/// The item, the line, the byte (kQuotedByte or kByteCode), and kDecimalComma after a comma.
-inline constexpr Template<4> kNotANumber =
-    "{} is missing: line {} holds {} where a number belongs{}";
+/// The item, the line, what stands there (kQuotedWord, kQuotedWordGoesOn or kByteCode), and
+/// kDecimalComma after a comma.
+inline constexpr Template<4> kNotANumber = "{} is not a number: line {} holds {}{}";
 inline constexpr Template<0> kDecimalComma = "; the decimal separator is \".\"";
-inline constexpr Template<1> kQuotedByte = "\"{}\"";
+inline constexpr Template<1> kQuotedWord = "\"{}\"";
+/// The start of a word that goes on: past the length quoted, or with a byte not printable.
+inline constexpr Template<1> kQuotedWordGoesOn = "\"{}\"...";
 inline constexpr Template<1> kByteCode = "byte 0x{}";
 inline constexpr Template<2> kNotWhole = "{} at line {} is not a whole number";
 inline constexpr Template<3> kNegativeCount = "{} is {} at line {}, but a count cannot be negative";
 inline constexpr Template<4> kMoreColumnsThanCosts =
     "{} is {} at line {}, more than the {} objective coefficients";
+inline constexpr Template<4> kMoreColumnsThanTheCost =
+    "{} is {} at line {}, more than the {} objective coefficient";
 inline constexpr Template<4> kBasisEntryOutside = "{} is {} at line {}, outside 1..{}";
 // The items.
 inline constexpr Template<0> kCostCount = "number of objective coefficients";
