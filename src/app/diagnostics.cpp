@@ -174,7 +174,9 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
-  if (!end.verdict) diagnostics.note(format(messages::kPassLimitRanOut, integer(end.passes)));
+  if (end.verdict) return;
+  diagnostics.note(end.passes == 1 ? format(messages::kOnePassRanOut)
+                                   : format(messages::kPassLimitRanOut, integer(end.passes)));
 }
 
 }  // namespace dsimplex

@@ -17,8 +17,8 @@ struct SolverEnd {
   PivotChoice lastChoice;          ///< what the rule of the last pass decided
 };
 
-/// Runs at most 2 * rowCount + 1 passes over the tableau of `problem` and prints their reports
-/// and the verdict, if one is reached.
-SolverEnd runSolver(const Problem& problem, Tableau& tableau, Output& out);
+/// Runs at most `passLimit` passes over the tableau of `problem` and prints their reports and the
+/// verdict, if one is reached.
+SolverEnd runSolver(const Problem& problem, Tableau& tableau, long long passLimit, Output& out);
 
 }  // namespace dsimplex

@@ -13,6 +13,24 @@ inline constexpr Template<1> kCannotOpenFile = "Error open file {}.";
 /// The path, then one of the loader's refusals below.
 inline constexpr Template<2> kFileRefused = "Error in file {}: {}.";
 
+// Standard output, for --help (followed by a line end) and --version (the version, then a line
+// end). The help is the manual page's synopsis and options (dsimplex.1): keep the two alike.
+inline constexpr Template<0> kHelp =
+    "usage: dsimplex [OPTION]... FILE\n"
+    "Solves the linear program in FILE by the dual, then the primal simplex method, and\n"
+    "prints every step. FILE is a problem file in simplex-tableau form, or with --lp a\n"
+    "linear program in the CPLEX LP format.\n"
+    "\n"
+    "  --lp         read FILE as a linear program in the CPLEX LP format\n"
+    "  --tableau    with --lp: print the problem file that the LP becomes, instead of\n"
+    "               solving it\n"
+    "  --passes N   allow N passes (a whole number from 1) instead of 2 * rows + 1\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the program's name and version and exit\n"
+    "  --           end the options: the argument after it is FILE, even when it starts\n"
+    "               with \"-\"";
+inline constexpr Template<1> kVersion = "dsimplex {}";
+
 // The lines on standard error, whole.
 inline constexpr Template<1> kPlainLine = "dsimplex: {}\n";
 /// A result that may be wrong.
@@ -21,11 +39,25 @@ inline constexpr Template<1> kWarningLine = "dsimplex: warning: {}\n";
 inline constexpr Template<1> kNoteLine = "dsimplex: note: {}\n";
 
 // What goes into the bare line.
+/// After kMissingArgument.
 inline constexpr Template<0> kUsage = "usage: dsimplex PROBLEM-FILE";
 inline constexpr Template<0> kCannotWriteOutput = "cannot write to standard output";
 inline constexpr Template<1> kCannotOpen = "cannot open {}";
 /// The path, then the system's reason.
 inline constexpr Template<2> kCannotOpenBecause = "cannot open {}: {}";
+
+// A command line that is refused: the reason, then kOptionsUsage and kTryHelp.
+inline constexpr Template<0> kOptionsUsage = "usage: dsimplex [OPTION]... FILE";
+inline constexpr Template<0> kTryHelp = "try dsimplex --help for the options";
+inline constexpr Template<1> kUnknownOption = "unknown option {}";
+inline constexpr Template<1> kOptionNeedsValue = "option {} needs a value";
+inline constexpr Template<1> kOptionTakesNoValue = "option {} takes no value";
+inline constexpr Template<1> kBadPassCount =
+    "the number of passes must be a whole number from 1 to 9223372036854775807, not \"{}\"";
+inline constexpr Template<0> kTableauWithoutLp = "option --tableau is valid only with --lp";
+/// Until the LP input is wired in.
+inline constexpr Template<1> kLpNotAvailable =
+    "cannot read {} as an LP: this build has no LP input";
 
 // Checks of the start and of the result. A check of the result names the report it is about.
 inline constexpr Template<2> kAboutReport = "report [{}]: {}";
@@ -67,6 +99,8 @@ inline constexpr Template<3> kObjectiveMissed =
 inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
 inline constexpr Template<1> kPassLimitRanOut =
     "the pass limit of {} passes ran out without a verdict; the method may be cycling";
+inline constexpr Template<0> kOnePassRanOut =
+    "the pass limit of 1 pass ran out without a verdict; the method may be cycling";
 /// The file goes on after the problem (model/problem_file.h: Trailing). The line, what stands
 /// there, the flag, its line, and kProblemCounts.
 inline constexpr Template<5> kTrailingAfterFlag =
