@@ -224,7 +224,7 @@ std::string normalised(const std::string& text) {
 }
 
 // The help is the synopsis and the list of options of the manual page: the same options in the
-// same order, each described by the start of the manual's own item.
+// same order, each described by the start of the manual's own item; the README shows it.
 TEST(CommandLine, HelpIsTheManualsSynopsisAndOptions) {
   std::istringstream manual(readFile(DSIMPLEX_MANUAL));
   std::string section;
@@ -254,12 +254,21 @@ TEST(CommandLine, HelpIsTheManualsSynopsisAndOptions) {
   for (std::string line; std::getline(help, line);) {
     // An item is "  TAG   DESCRIPTION", its continuation lines indented past the tag.
     if (line.starts_with("  -")) {
-      const std::size_t gap = line.find("  ", 2);
+      const std::size_t gap = std::min(line.find("  ", 2), line.size());
       helpItems.emplace_back(normalised(line.substr(2, gap - 2)), line.substr(gap));
     } else if (line.starts_with("   ") && !helpItems.empty()) {
       helpItems.back().second += ' ' + line;
     }
   }
+  // The README shows the help whole, as an indented block.
+  std::string shown;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    shown += line.empty() ? "\n" : "    " + line + "\n";
+  }
+  EXPECT_NE(readFile(DSIMPLEX_README).find(shown), std::string::npos)
+      << "README.md does not show the help:\n"
+      << shown;
   ASSERT_EQ(helpItems.size(), manualItems.size()) << run.out;
   for (std::size_t i = 0; i < helpItems.size(); ++i) {
     EXPECT_EQ(helpItems[i].first, manualItems[i].first);
