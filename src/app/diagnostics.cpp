@@ -137,6 +137,23 @@ void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end
 
 }  // namespace
 
+void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics) {
+  const auto counted = [](std::size_t count, const messages::Template<0>& one,
+                          const messages::Template<1>& many) {
+    return count == 1 ? format(one) : format(many, std::to_string(count));
+  };
+  const std::string counts = format(
+      messages::kProblemCounts, counted(problem.cost.size(), messages::kOneCost, messages::kCosts),
+      counted(problem.columnCount, messages::kOneColumn, messages::kColumns),
+      counted(problem.rowCount(), messages::kOneRow, messages::kRows));
+  const std::string line = std::to_string(trailing.line);
+  diagnostics.warning(trailing.layoutFlag
+                          ? format(messages::kTrailingAfterFlag, line, trailing.shown,
+                                   std::to_string(*trailing.layoutFlag),
+                                   std::to_string(trailing.layoutFlagLine), counts)
+                          : format(messages::kTrailingInFlagPlace, line, trailing.shown, counts));
+}
+
 bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
   const std::optional<BasisFault> fault = firstBasisFault(problem);
   if (!fault) return true;
@@ -155,8 +172,10 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
-  if (!end.lastChoice.verdict)
-    diagnostics.note(format(messages::kPassLimitRanOut, std::to_string(end.passes)));
+  if (end.lastChoice.verdict) return;
+  diagnostics.note(end.passes == 1
+                       ? format(messages::kOnePassRanOut)
+                       : format(messages::kPassLimitRanOut, std::to_string(end.passes)));
 }
 
 }  // namespace dsimplex

@@ -8,6 +8,7 @@
 #include "app/solver.h"
 #include "engine/tableau.h"
 #include "model/problem.h"
+#include "model/problem_file.h"
 #include "report/output.h"
 
 namespace dsimplex {
@@ -41,6 +42,8 @@ class Diagnostics {
   std::string* capture_ = nullptr;
 };
 
+/// Before the first pass: warns that the file goes on after the problem its counts delimit.
+void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics);
 /// Before the first pass: warns when the starting basis is not a unit basis; returns whether
 /// it is one.
 bool checkStart(const Problem& problem, Diagnostics& diagnostics);

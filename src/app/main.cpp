@@ -1,4 +1,4 @@
-// dsimplex PROBLEM-FILE: solves the problem by the dual, then the primal simplex method, prints
+// dsimplex [OPTION]... FILE: solves the problem by the dual, then the primal simplex method, prints
 // every step to standard output and what the user should know beyond it to standard error.
 #include "app/diagnostics.h"
 #include "app/run.h"

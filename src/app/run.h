@@ -1,6 +1,7 @@
-// One run of the program: argument check, load, banner, solving loop, checks, exit status.
+// One run of the program: the command line, load, banner, solving loop, checks, exit status.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/diagnostics.h"
@@ -11,12 +12,13 @@ namespace dsimplex {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = -1;
 
-/// Runs on the file named by the first argument; returns the exit status. Writes the reports
-/// and the failure messages to `out`, and what the user should know beyond them, such as a
-/// doubtful verdict, to `diagnostics`.
+/// Runs on the command line's options and file; returns the exit status. Writes the reports,
+/// the help and the failure messages to `out`, and what the user should know beyond them, such
+/// as a doubtful verdict or a refused option, to `diagnostics`.
 int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& diagnostics);
-/// The same run on a problem file's bytes held in memory, named `path` in messages.
+/// The same run on a problem file's bytes held in memory, named `path` in messages; `passLimit`
+/// replaces the default limit of 2 * rows + 1 passes.
 int runProblemBytes(std::string_view path, std::string_view bytes, Output& out,
-                    Diagnostics& diagnostics);
+                    Diagnostics& diagnostics, std::optional<long long> passLimit = std::nullopt);
 
 }  // namespace dsimplex

@@ -25,9 +25,7 @@ std::string_view verdictText(Verdict verdict) {
 
 }  // namespace
 
-SolverEnd runSolver(const Problem& problem, Tableau& t, Output& out) {
-  // In 64 bits, so that no row count can overflow the limit.
-  const long long passLimit = 2 * static_cast<long long>(t.rowCount()) + 1;
+SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Output& out) {
   bool primalPhase = false;
   SolverEnd end;
   for (; end.passes < passLimit; ++end.passes) {

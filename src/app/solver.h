@@ -14,8 +14,8 @@ struct SolverEnd {
   PivotChoice lastChoice;  ///< the last pass's choice; without a verdict, the pass limit ran out
 };
 
-/// Runs at most 2 * rowCount + 1 passes over the tableau of `problem` and prints their reports
-/// and the verdict, if one is reached.
-SolverEnd runSolver(const Problem& problem, Tableau& tableau, Output& out);
+/// Runs at most `passLimit` passes over the tableau of `problem` and prints their reports and the
+/// verdict, if one is reached.
+SolverEnd runSolver(const Problem& problem, Tableau& tableau, long long passLimit, Output& out);
 
 }  // namespace dsimplex

@@ -13,6 +13,24 @@ inline constexpr Template<1> kCannotOpenFile = "Error open file {}.";
 /// The path, then one of the loader's refusals below.
 inline constexpr Template<2> kFileRefused = "Error in file {}: {}.";
 
+// Standard output, for --help (followed by a line end) and --version (the version, then a line
+// end). The help is the manual page's synopsis and options (dsimplex.1): keep the two alike.
+inline constexpr Template<0> kHelp =
+    "usage: dsimplex [OPTION]... FILE\n"
+    "Solves the linear program in FILE by the dual, then the primal simplex method, and\n"
+    "prints every step. FILE is a problem file in simplex-tableau form, or with --lp a\n"
+    "linear program in the CPLEX LP format.\n"
+    "\n"
+    "  --lp         read FILE as a linear program in the CPLEX LP format\n"
+    "  --tableau    with --lp: print the problem file that the LP becomes, instead of\n"
+    "               solving it\n"
+    "  --passes N   allow N passes (a whole number from 1) instead of 2 * rows + 1\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the program's name and version and exit\n"
+    "  --           end the options: the argument after it is FILE, even when it starts\n"
+    "               with \"-\"";
+inline constexpr Template<1> kVersion = "dsimplex {}";
+
 // The lines on standard error, whole.
 inline constexpr Template<1> kPlainLine = "dsimplex: {}\n";
 /// A result that may be wrong.
@@ -21,11 +39,25 @@ inline constexpr Template<1> kWarningLine = "dsimplex: warning: {}\n";
 inline constexpr Template<1> kNoteLine = "dsimplex: note: {}\n";
 
 // What goes into the bare line.
+/// After kMissingArgument.
 inline constexpr Template<0> kUsage = "usage: dsimplex PROBLEM-FILE";
 inline constexpr Template<0> kCannotWriteOutput = "cannot write to standard output";
 inline constexpr Template<1> kCannotOpen = "cannot open {}";
 /// The path, then the system's reason.
 inline constexpr Template<2> kCannotOpenBecause = "cannot open {}: {}";
+
+// A command line that is refused: the reason, then kOptionsUsage and kTryHelp.
+inline constexpr Template<0> kOptionsUsage = "usage: dsimplex [OPTION]... FILE";
+inline constexpr Template<0> kTryHelp = "try dsimplex --help for the options";
+inline constexpr Template<1> kUnknownOption = "unknown option {}";
+inline constexpr Template<1> kOptionNeedsValue = "option {} needs a value";
+inline constexpr Template<1> kOptionTakesNoValue = "option {} takes no value";
+inline constexpr Template<1> kBadPassCount =
+    "the number of passes must be a whole number from 1 to 9223372036854775807, not \"{}\"";
+inline constexpr Template<0> kTableauWithoutLp = "option --tableau is valid only with --lp";
+/// Until the LP input is wired in.
+inline constexpr Template<1> kLpNotAvailable =
+    "cannot read {} as an LP: this build has no LP input";
 
 // Checks of the start and of the result. A check of the result names the report it is about.
 inline constexpr Template<2> kAboutReport = "report [{}]: {}";
@@ -67,20 +99,43 @@ inline constexpr Template<2> kObjectiveMissed =
 inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
 inline constexpr Template<1> kPassLimitRanOut =
     "the pass limit of {} passes ran out without a verdict; the method may be cycling";
+inline constexpr Template<0> kOnePassRanOut =
+    "the pass limit of 1 pass ran out without a verdict; the method may be cycling";
+/// The file goes on after the problem (model/problem_file.h: Trailing). The line, what stands
+/// there, the flag, its line, and kProblemCounts.
+inline constexpr Template<5> kTrailingAfterFlag =
+    "line {} holds {} after the layout flag {} at line {}, where the problem ends by its counts "
+    "({}); check the counts";
+/// The line, what stands there, and kProblemCounts.
+inline constexpr Template<3> kTrailingInFlagPlace =
+    "line {} holds {} where the problem ends by its counts ({}) and only the layout flag, a "
+    "number, may stand; check the counts";
+/// The objective coefficients, the columns and the rows, each counted below.
+inline constexpr Template<3> kProblemCounts = "{}, {}, {}";
+inline constexpr Template<0> kOneCost = "1 objective coefficient";
+inline constexpr Template<1> kCosts = "{} objective coefficients";
+inline constexpr Template<0> kOneColumn = "1 column";
+inline constexpr Template<1> kColumns = "{} columns";
+inline constexpr Template<0> kOneRow = "1 row";
+inline constexpr Template<1> kRows = "{} rows";
 
 // The loader's refusals: the item of the file, then what is wrong with it and on which line.
 inline constexpr Template<2> kOutsideIntRange = "{} at line {} is outside the 32-bit integer range";
 inline constexpr Template<2> kFileEnds = "{} is missing: the file ends at line {}";
-/// The item, the line, the byte (kQuotedByte or kByteCode), and kDecimalComma after a comma.
-inline constexpr Template<4> kNotANumber =
-    "{} is missing: line {} holds {} where a number belongs{}";
+/// The item, the line, what stands there (kQuotedWord, kQuotedWordGoesOn or kByteCode), and
+/// kDecimalComma after a comma.
+inline constexpr Template<4> kNotANumber = "{} is not a number: line {} holds {}{}";
 inline constexpr Template<0> kDecimalComma = "; the decimal separator is \".\"";
-inline constexpr Template<1> kQuotedByte = "\"{}\"";
+inline constexpr Template<1> kQuotedWord = "\"{}\"";
+/// The start of a word that goes on: past the length quoted, or with a byte not printable.
+inline constexpr Template<1> kQuotedWordGoesOn = "\"{}\"...";
 inline constexpr Template<1> kByteCode = "byte 0x{}";
 inline constexpr Template<2> kNotWhole = "{} at line {} is not a whole number";
 inline constexpr Template<3> kNegativeCount = "{} is {} at line {}, but a count cannot be negative";
 inline constexpr Template<4> kMoreColumnsThanCosts =
     "{} is {} at line {}, more than the {} objective coefficients";
+inline constexpr Template<4> kMoreColumnsThanTheCost =
+    "{} is {} at line {}, more than the {} objective coefficient";
 inline constexpr Template<4> kBasisEntryOutside = "{} is {} at line {}, outside 1..{}";
 // The items.
 inline constexpr Template<0> kCostCount = "number of objective coefficients";

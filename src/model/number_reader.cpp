@@ -111,6 +111,19 @@ void NumberReader::skipByteOrderMark() {
   if (peek(0) == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF) pos_ += 3;
 }
 
+std::string NumberReader::wordAhead(std::size_t limit) {
+  std::string word;
+  for (int c = peek(); word.size() < limit && c != kEnd && !isWhitespace(c);
+       c = peek(word.size())) {
+    word.push_back(static_cast<char>(c));
+  }
+  return word;
+}
+
+void NumberReader::skipWord() {
+  for (int c = peek(); c != kEnd && !isWhitespace(c); c = peek()) advance();
+}
+
 bool NumberReader::startItem() {
   skipWhitespace();
   // At the end, the line of the last item read: trailing line breaks are not a line of text.
@@ -124,7 +137,6 @@ ReadStatus NumberReader::readInteger(int& value) {
   const int first = peek();
   const std::size_t signLength = (first == '+' || first == '-') ? 1 : 0;
   if (!isDigit(peek(signLength))) {
-    offendingByte_ = static_cast<unsigned char>(first);
     return ReadStatus::NotANumber;
   }
   int base = 10;
@@ -161,7 +173,6 @@ ReadStatus NumberReader::readDecimal(float& value) {
   const std::size_t signLength = (first == '+' || first == '-') ? 1 : 0;
   const int lead = peek(signLength);
   if (!isDigit(lead) && !(lead == '.' && isDigit(peek(signLength + 1)))) {
-    offendingByte_ = static_cast<unsigned char>(first);
     return ReadStatus::NotANumber;
   }
   token_.clear();

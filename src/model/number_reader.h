@@ -42,8 +42,14 @@ class NumberReader {
   /// The line, counted from 1, on which the latest read found its number or its non-number; at
   /// the end of the input, the line of the last item.
   std::int64_t numberLine() const { return numberLine_; }
-  /// After NotANumber: the byte that cannot begin a number.
-  unsigned char offendingByte() const { return offendingByte_; }
+  /// Skips white space; whether anything but the end of the input follows. If so, numberLine()
+  /// is its line.
+  bool itemFollows() { return startItem(); }
+  /// Up to `limit` bytes of the word ahead, up to white space or the end, left unread: after
+  /// NotANumber, the word that cannot begin a number.
+  std::string wordAhead(std::size_t limit);
+  /// Passes over the rest of the word at hand, up to white space or the end.
+  void skipWord();
   bool readFailed() const { return readFailed_; }
   /// After readFailed(): the system's error number for the failed read (0 if it gave none).
   int readErrno() const { return readErrno_; }
@@ -68,7 +74,6 @@ class NumberReader {
   std::int64_t line_ = 1;
   bool afterCarriageReturn_ = false;
   std::int64_t numberLine_ = 1;
-  unsigned char offendingByte_ = 0;
   std::string token_;
 };
 

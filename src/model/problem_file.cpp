@@ -1,6 +1,7 @@
 #include "model/problem_file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,12 +57,27 @@ std::string describe(const Item& item) {
   return {};
 }
 
-std::string describeByte(unsigned char byte) {
-  if (byte >= 0x21 && byte <= 0x7e && byte != '"') {
-    return format(messages::kQuotedByte, std::string(1, static_cast<char>(byte)));
+// A refusal quotes at most this many bytes of a word.
+constexpr std::size_t kQuotedLength = 20;
+
+bool quotable(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x21 && byte <= 0x7e && byte != '"';
+}
+
+// The word that stands where something else belongs (at most kQuotedLength + 1 bytes of it): its
+// printable start in quotes, with "..." where the word goes on; a word that starts with a byte
+// that is not printable, or with the quote, is that byte's code.
+std::string describeWord(std::string_view word) {
+  if (word.empty() || !quotable(word[0])) {
+    const auto byte = word.empty() ? 0u : static_cast<unsigned char>(word[0]);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return format(messages::kByteCode, std::string{kHex[byte >> 4], kHex[byte & 15]});
   }
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  return format(messages::kByteCode, std::string{kHex[byte >> 4], kHex[byte & 15]});
+  std::size_t length = 0;
+  while (length < word.size() && length < kQuotedLength && quotable(word[length])) ++length;
+  const std::string_view quoted = word.substr(0, length);
+  return format(length < word.size() ? messages::kQuotedWordGoesOn : messages::kQuotedWord, quoted);
 }
 
 // Fills a fresh Problem front to back, one section of the file after the other; stops at the
@@ -75,6 +91,7 @@ class Loader {
     return readCosts() && readCounts() && readRows() && readBasis() && readLayoutFlag();
   }
   const std::string& error() const { return error_; }
+  const std::optional<Trailing>& trailing() const { return trailing_; }
 
  private:
   bool readCosts();
@@ -96,6 +113,7 @@ class Loader {
   std::size_t costCount_ = 0;
   std::size_t rowCount_ = 0;
   std::string error_;
+  std::optional<Trailing> trailing_;
 };
 
 bool Loader::fail(std::string error) {
@@ -112,10 +130,10 @@ bool Loader::failRead(Item item, ReadStatus status) {
     case ReadStatus::End:
       return fail(format(messages::kFileEnds, describe(item), line()));
     case ReadStatus::NotANumber: {
-      const unsigned char byte = reader_.offendingByte();
+      const std::string word = reader_.wordAhead(kQuotedLength + 1);
       // A decimal comma is the likeliest slip of all.
-      const std::string hint = byte == ',' ? format(messages::kDecimalComma) : "";
-      return fail(format(messages::kNotANumber, describe(item), line(), describeByte(byte), hint));
+      const std::string hint = word.starts_with(',') ? format(messages::kDecimalComma) : "";
+      return fail(format(messages::kNotANumber, describe(item), line(), describeWord(word), hint));
     }
   }
   return true;
@@ -161,8 +179,10 @@ bool Loader::readCosts() {
 bool Loader::readCounts() {
   if (!readCount({.what = What::ColumnCount}, p_.columnCount)) return false;
   if (p_.columnCount > costCount_) {
-    return fail(format(messages::kMoreColumnsThanCosts, describe({.what = What::ColumnCount}),
-                       std::to_string(p_.columnCount), line(), std::to_string(costCount_)));
+    return fail(format(
+        costCount_ == 1 ? messages::kMoreColumnsThanTheCost : messages::kMoreColumnsThanCosts,
+        describe({.what = What::ColumnCount}), std::to_string(p_.columnCount), line(),
+        std::to_string(costCount_)));
   }
   return readCount({.what = What::RowCount}, rowCount_);
 }
@@ -195,12 +215,25 @@ bool Loader::readBasis() {
   return true;
 }
 
-// Absent, a word or any other non-number: the full layout.
+// Absent, a word or any other non-number: the full layout. A flag is the integer that starts its
+// word ("0.0" is 0); whatever stands after that word, a word in the flag's place included, is
+// more than the counts delimit, and the file is loaded with it noted.
 bool Loader::readLayoutFlag() {
   int layout = 1;
   const ReadStatus status = reader_.readInteger(layout);
   if (status == ReadStatus::OutOfRange) return failRead({.what = What::LayoutFlag}, status);
   p_.layout = layout != 0 ? Layout::Full : Layout::Compact;
+  Trailing trailing;
+  if (status == ReadStatus::Read) {
+    trailing.layoutFlag = layout;
+    trailing.layoutFlagLine = reader_.numberLine();
+    reader_.skipWord();
+  }
+  if (reader_.itemFollows()) {
+    trailing.line = reader_.numberLine();
+    trailing.shown = describeWord(reader_.wordAhead(kQuotedLength + 1));
+    trailing_ = std::move(trailing);
+  }
   return true;
 }
 
@@ -215,7 +248,7 @@ LoadResult loadProblem(NumberReader& reader, Problem& problem) {
   }
   if (!ok) return {.status = LoadStatus::Malformed, .error = loader.error()};
   problem = std::move(loaded);
-  return {};
+  return {.trailing = loader.trailing()};
 }
 
 LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem) {

@@ -2,6 +2,8 @@
 // safely (bad or negative counts, missing elements, basis entries outside the columns).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +15,21 @@ class NumberReader;
 
 enum class LoadStatus { Loaded, Malformed, ReadFailed };
 
+/// What stands after the problem that the counts delimit: the file goes on where it should end.
+struct Trailing {
+  std::int64_t line = 0;
+  std::string shown;  ///< what stands there, quoted as a refusal quotes it
+  /// The layout flag read before it, and its line; none when it stands in the flag's place.
+  std::optional<int> layoutFlag;
+  std::int64_t layoutFlagLine = 0;
+};
+
 struct LoadResult {
   LoadStatus status = LoadStatus::Loaded;
-  std::string error;  ///< for Malformed: what is wrong and on which line
-  int readErrno = 0;  ///< for ReadFailed: the system's error number for the read, or 0
+  std::string error = {};  ///< for Malformed: what is wrong and on which line
+  int readErrno = 0;       ///< for ReadFailed: the system's error number for the read, or 0
+  std::optional<Trailing> trailing =
+      std::nullopt;  ///< for Loaded: the file goes on after the problem
 };
 
 /// Reads the numbers that `reader` delivers, from wherever it reads them. Leaves `problem`

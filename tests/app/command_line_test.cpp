@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/child_process.h"
@@ -106,9 +109,193 @@ TEST(GoldenFolder, EveryFileBelongsToOneCase) {
 }
 
 TEST(CommandLine, ExtraArgumentsChangeNothing) {
-  const ChildRun run = runBinary({examplePath("textbook.txt"), "--extra", "more"});
+  const ChildRun run = runBinary({examplePath("textbook.txt"), "extra", "-", "more"});
   EXPECT_EQ(run.out, readExpected(dataPath("textbook.expected")));
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
+}
+
+// What a refused command line writes to standard error after its reason.
+const std::string kRefusedTail =
+    "dsimplex: usage: dsimplex [OPTION]... FILE\ndsimplex: try dsimplex --help for the options\n";
+
+TEST(CommandLine, OptionsInTheGnuManner) {
+  const std::string textbook = examplePath("textbook.txt");
+  const std::string solved = readExpected(dataPath("textbook.expected"));
+  const std::string help = runBinary({"--help"}).out;
+  ASSERT_TRUE(help.starts_with("usage: dsimplex [OPTION]... FILE\n")) << help;
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {{"-h"}, help, "", 0},
+      {{textbook, "--help"}, help, "", 0},
+      // --help and --version answer where they stand; a mistake before them refuses.
+      {{"--help", "--bogus"}, help, "", 0},
+      {{"--version", "--help"}, "dsimplex " DSIMPLEX_VERSION "\n", "", 0},
+      {{"--bogus", "--help"}, "", "dsimplex: unknown option --bogus\n" + kRefusedTail, 255},
+      {{textbook, "--extra"}, "", "dsimplex: unknown option --extra\n" + kRefusedTail, 255},
+      {{"-x", textbook}, "", "dsimplex: unknown option -x\n" + kRefusedTail, 255},
+      {{"-hv"}, "", "dsimplex: unknown option -hv\n" + kRefusedTail, 255},
+      {{"--pass", "3", textbook}, "", "dsimplex: unknown option --pass\n" + kRefusedTail, 255},
+      {{"--lp=yes", textbook}, "", "dsimplex: option --lp takes no value\n" + kRefusedTail, 255},
+      {{"--help=me"}, "", "dsimplex: option --help takes no value\n" + kRefusedTail, 255},
+      {{textbook, "--passes"}, "", "dsimplex: option --passes needs a value\n" + kRefusedTail, 255},
+      {{"--tableau", textbook},
+       "",
+       "dsimplex: option --tableau is valid only with --lp\n" + kRefusedTail,
+       255},
+      // Without a file, options or not, the old message.
+      {{"--"}, "Missing argument\n", "dsimplex: usage: dsimplex PROBLEM-FILE\n", 255},
+      {{"--passes", "5"}, "Missing argument\n", "dsimplex: usage: dsimplex PROBLEM-FILE\n", 255},
+      // A name that starts with "-" is a file after "--"; a lone "-" always is.
+      {{"--", "--help"},
+       "Error open file --help.\n",
+       "dsimplex: cannot open --help: No such file or directory\n",
+       255},
+      {{"-"}, "Error open file -.\n", "dsimplex: cannot open -: No such file or directory\n", 255},
+      {{"--", textbook, "--bogus"}, solved, "", 0},
+      // The pass limit: the textbook example needs three passes.
+      {{"--passes", "3", textbook}, solved, "", 0},
+      {{textbook, "--passes=3"}, solved, "", 0},
+      {{"--passes=0003", textbook}, solved, "", 0},
+      {{"--passes", "2", textbook},
+       solved.substr(0, solved.find("\n[2]\n") + 1),
+       "dsimplex: note: the pass limit of 2 passes ran out without a verdict; the method may be "
+       "cycling\n",
+       0},
+      {{"--passes", "1", textbook},
+       solved.substr(0, solved.find("\n[1]\n") + 1),
+       "dsimplex: note: the pass limit of 1 pass ran out without a verdict; the method may be "
+       "cycling\n",
+       0},
+  };
+  for (const auto& c : cases) {
+    const ChildRun run = runBinary(c.args);
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    EXPECT_EQ(run.out, c.out) << shown;
+    EXPECT_EQ(run.err, c.err) << shown;
+    EXPECT_EQ(run.status, c.status) << shown;
+  }
+}
+
+// The text of a manual page's line: a macro's name dropped and its arguments joined (with
+// spaces for .B and .I, without for the alternating ones), "\-" as "-", "\&" as nothing.
+std::string manualText(const std::string& line) {
+  std::string text = line;
+  if (line.starts_with(".")) {
+    const std::size_t space = std::min(line.find(' '), line.size());
+    const std::string macro = line.substr(0, space);
+    const bool alternating = macro.size() == 3;
+    text.clear();
+    bool quoted = false;
+    for (std::size_t i = space; i < line.size(); ++i) {
+      if (line[i] == '"') {
+        quoted = !quoted;
+      } else if (line[i] != ' ' || quoted || !alternating) {
+        text += line[i];
+      }
+    }
+  }
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\\-", "-"}, {"\\&", ""}}) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+      text.replace(at, from.size(), to);
+      at += to.size();
+    }
+  }
+  return text;
+}
+
+// Lower case, and each run of white space one space, trimmed: FILE and file read alike.
+std::string normalised(const std::string& text) {
+  std::string result;
+  for (const char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t') {
+      if (!result.empty() && result.back() != ' ') result += ' ';
+    } else {
+      result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  if (result.ends_with(' ')) result.pop_back();
+  return result;
+}
+
+// The help is the synopsis and the list of options of the manual page: the same options in the
+// same order, each described by the start of the manual's own item; the README shows it.
+TEST(CommandLine, HelpIsTheManualsSynopsisAndOptions) {
+  std::istringstream manual(readFile(DSIMPLEX_MANUAL));
+  std::string section;
+  std::string synopsis;
+  std::vector<std::pair<std::string, std::string>> manualItems;  // tag, description
+  bool tagNext = false;
+  for (std::string line; std::getline(manual, line);) {
+    if (line.starts_with(".SH ")) {
+      section = line.substr(4);
+    } else if (section == "SYNOPSIS") {
+      synopsis += manualText(line) + ' ';
+    } else if (section == "OPTIONS" && line == ".TP") {
+      tagNext = true;
+    } else if (section == "OPTIONS" && tagNext) {
+      manualItems.emplace_back(normalised(manualText(line)), "");
+      tagNext = false;
+    } else if (section == "OPTIONS" && !manualItems.empty()) {
+      manualItems.back().second += manualText(line) + ' ';
+    }
+  }
+  const ChildRun run = runBinary({"--help"});
+  std::istringstream help(run.out);
+  std::string usage;
+  std::getline(help, usage);
+  EXPECT_EQ(normalised(usage), "usage: " + normalised(synopsis));
+  std::vector<std::pair<std::string, std::string>> helpItems;
+  for (std::string line; std::getline(help, line);) {
+    // An item is "  TAG   DESCRIPTION", its continuation lines indented past the tag.
+    if (line.starts_with("  -")) {
+      const std::size_t gap = std::min(line.find("  ", 2), line.size());
+      helpItems.emplace_back(normalised(line.substr(2, gap - 2)), line.substr(gap));
+    } else if (line.starts_with("   ") && !helpItems.empty()) {
+      helpItems.back().second += ' ' + line;
+    }
+  }
+  // The README shows the help whole, as an indented block.
+  std::string shown;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    shown += line.empty() ? "\n" : "    " + line + "\n";
+  }
+  EXPECT_NE(readFile(DSIMPLEX_README).find(shown), std::string::npos)
+      << "README.md does not show the help:\n"
+      << shown;
+  ASSERT_EQ(helpItems.size(), manualItems.size()) << run.out;
+  for (std::size_t i = 0; i < helpItems.size(); ++i) {
+    EXPECT_EQ(helpItems[i].first, manualItems[i].first);
+    const std::string described = normalised(helpItems[i].second);
+    EXPECT_TRUE(normalised(manualItems[i].second).starts_with(described))
+        << helpItems[i].first << ": the help says \"" << described << "\", the manual \""
+        << normalised(manualItems[i].second) << '"';
+  }
+}
+
+TEST(CommandLine, PassCountMustBeAPositiveDecimalWholeNumber) {
+  for (const std::string value :
+       {"0", "-3", "+3", "3x", "0x10", "1.5", "", " 3", "9223372036854775808", "1e3"}) {
+    const ChildRun run = runBinary({"--passes", value, examplePath("textbook.txt")});
+    EXPECT_EQ(run.out, "") << value;
+    EXPECT_EQ(run.err,
+              "dsimplex: the number of passes must be a whole number from 1 to "
+              "9223372036854775807, not \"" +
+                  value + "\"\n" + kRefusedTail)
+        << value;
+    EXPECT_EQ(run.status, 255) << value;
+  }
+  // The largest count is a limit that never runs out before a verdict.
+  const ChildRun largest = runBinary({"--passes=9223372036854775807", dataPath("pass_limit.txt")});
+  EXPECT_EQ(largest.status, 0);
+  EXPECT_EQ(largest.err, "");
+  EXPECT_TRUE(largest.out.ends_with(".\n")) << largest.out;
 }
 
 TEST(CommandLine, UnwritableOutputIsAFailure) {

@@ -66,8 +66,17 @@ TEST(Diagnostics, LinesAreWholeWithTheirOptionalParts) {
        "162, but its right-hand side is 60 (and 1 more rows miss); rounding has taken over and "
        "the reports are not reliable\n"},
       {"a{}b.txt", "2 1,5",
-       "dsimplex: Error in file a{}b.txt: objective coefficient 2 is missing: line 1 holds \",\" "
-       "where a number belongs; the decimal separator is \".\".\n"},
+       "dsimplex: Error in file a{}b.txt: objective coefficient 2 is not a number: line 1 holds "
+       "\",5\"; the decimal separator is \".\".\n"},
+      // Counts too small for the file: no columns, no rows, and "4" taken as the layout flag.
+      {"counts.txt", "2\n3 2 0 0\n4 2\n-1 -1 1 0 -2\n-1 -2 0 1 -3\n3 4\n",
+       "dsimplex: warning: line 3 holds \"2\" after the layout flag 4 at line 3, where the "
+       "problem ends by its counts (2 objective coefficients, 0 columns, 0 rows); check the "
+       "counts\n"},
+      {"one.txt", "1 5 1 1 1 7 1 2 x",
+       "dsimplex: warning: line 1 holds \"x\" after the layout flag 2 at line 1, where the "
+       "problem ends by its counts (1 objective coefficient, 1 column, 1 row); check the "
+       "counts\n"},
   };
   for (const auto& c : cases) {
     std::string out;

@@ -178,7 +178,7 @@ TEST(NumberReader, CountsLinesOfEveryEnding) {
   }
   EXPECT_EQ(reader.readInteger(value), ReadStatus::NotANumber);
   EXPECT_EQ(reader.numberLine(), 6);
-  EXPECT_EQ(reader.offendingByte(), 'x');
+  EXPECT_EQ(reader.wordAhead(8), "x");
 }
 
 TEST(NumberReader, CountsLinesPastTwoToTheThirtyFirst) {

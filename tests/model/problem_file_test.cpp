@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,47 @@ TEST(ProblemFile, LayoutFlagChoosesCompactOnlyForZero) {
   for (const auto& c : cases) {
     EXPECT_EQ(loadText(kTextbook + c.flag).layout, c.layout) << "flag \"" << c.flag << '"';
   }
+}
+
+// The problem ends with its layout flag's word, or where that flag may stand; whatever follows
+// but white space is noted with its line, and the problem loads as it would without it.
+TEST(ProblemFile, WhatFollowsTheProblemIsNoted) {
+  const struct {
+    std::string text;
+    std::optional<Trailing> trailing;
+  } cases[] = {
+      {kTextbook + "1\n", std::nullopt},
+      {kTextbook + "0 \t\r\n\n\x1a junk", std::nullopt},
+      {kTextbook + "0.0\n", std::nullopt},
+      {kTextbook + "0,5", std::nullopt},
+      {kTextbook, std::nullopt},
+      {kTextbook + "0 9 junk",
+       Trailing{.line = 7, .shown = "\"9\"", .layoutFlag = 0, .layoutFlagLine = 7}},
+      {kTextbook + "1\n\n# the textbook example",
+       Trailing{.line = 9, .shown = "\"#\"", .layoutFlag = 1, .layoutFlagLine = 7}},
+      {kTextbook + "full",
+       Trailing{.line = 7, .shown = "\"full\"", .layoutFlag = std::nullopt, .layoutFlagLine = 0}},
+      {kTextbook + "\n\xd0\x97",
+       Trailing{.line = 8, .shown = "byte 0xD0", .layoutFlag = std::nullopt, .layoutFlagLine = 0}},
+      // Counts too small: no columns and no rows, so "4" is the flag and "2" stands after it.
+      {"2\n3 2 0 0\n4 2\n-1 -1 1 0 -2\n",
+       Trailing{.line = 3, .shown = "\"2\"", .layoutFlag = 4, .layoutFlagLine = 3}},
+  };
+  for (const auto& c : cases) {
+    Problem p;
+    const LoadResult result = loadProblemFromBytes(c.text, p);
+    ASSERT_EQ(result.status, LoadStatus::Loaded) << c.text;
+    EXPECT_EQ(result.trailing.has_value(), c.trailing.has_value()) << c.text;
+    if (!result.trailing || !c.trailing) continue;
+    EXPECT_EQ(result.trailing->line, c.trailing->line) << c.text;
+    EXPECT_EQ(result.trailing->shown, c.trailing->shown) << c.text;
+    EXPECT_EQ(result.trailing->layoutFlag, c.trailing->layoutFlag) << c.text;
+    EXPECT_EQ(result.trailing->layoutFlagLine, c.trailing->layoutFlagLine) << c.text;
+  }
+  Problem withRemark;
+  ASSERT_EQ(loadProblemFromBytes(kTextbook + "0 remark", withRemark).status, LoadStatus::Loaded);
+  expectTextbook(withRemark);
+  EXPECT_EQ(withRemark.layout, Layout::Compact);
 }
 
 TEST(ProblemFile, MissingBasisEntryTakesTheFlag) {
@@ -120,10 +162,8 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
       {"2 1 1\n2 -1", "number of rows is -1 at line 2, but a count cannot be negative"},
       {"2 1 1\n3 1", "number of columns is 3 at line 2, more than the 2 objective coefficients"},
       {"4\n-2 -3", "objective coefficient 3 is missing: the file ends at line 2"},
-      {"4\n-2 -3\n\nx",
-       "objective coefficient 3 is missing: line 4 holds \"x\" where a number belongs"},
-      {"2 1 1 2 1\n1 \xe9",
-       "coefficient 2 of row 1 is missing: line 2 holds byte 0xE9 where a number belongs"},
+      {"4\n-2 -3\n\nx", "objective coefficient 3 is not a number: line 4 holds \"x\""},
+      {"2 1 1 2 1\n1 \xe9", "coefficient 2 of row 1 is not a number: line 2 holds byte 0xE9"},
       {"2 1 1 2 2\n1 1 1\n1 1\n", "right-hand side of row 2 is missing: the file ends at line 3"},
       {"2 1 1 2 2\n1 1 1\n1 1 1\n1\n", "basis entry of row 2 is missing: the file ends at line 4"},
       {"2 1 1 2 2\n1 1 1\n1 1 1\n1 3", "basis entry of row 2 is 3 at line 4, outside 1..2"},
@@ -140,20 +180,20 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
       {"2000000000 1", "objective coefficient 2 is missing: the file ends at line 1"},
       {"1 1 1 2000000000 1 1 1", "right-hand side of row 2 is missing: the file ends at line 1"},
       {"1 1 0 2000000000", "right-hand side of row 1 is missing: the file ends at line 1"},
+      // One is counted in the singular, none in the plural.
+      {"1 5\n2 1", "number of columns is 2 at line 2, more than the 1 objective coefficient"},
+      {"0 1 1", "number of columns is 1 at line 1, more than the 0 objective coefficients"},
 
       // A count may be missing only where the file ends, never where something else stands.
-      {"word 4 -2",
-       "number of objective coefficients is missing: line 1 holds \"w\" where a number belongs"},
+      {"word 4 -2", "number of objective coefficients is not a number: line 1 holds \"word\""},
+      {"max 3x + 2y", "number of objective coefficients is not a number: line 1 holds \"max\""},
       {"\xd0\x97\xd0\xb0\xd0\xb4\xd0\xb0\xd1\x87\xd0\xb0 1\n4 -2 -3 0 0",
-       "number of objective coefficients is missing: line 1 holds byte 0xD0 where a number "
-       "belongs"},
+       "number of objective coefficients is not a number: line 1 holds byte 0xD0"},
       {"\xef\xbb\xbf# costs\n4 -2 -3 0 0",
-       "number of objective coefficients is missing: line 1 holds \"#\" where a number belongs"},
-      {"k=5",
-       "number of objective coefficients is missing: line 1 holds \"k\" where a number belongs"},
-      {"2 1 1\ncolumns 2",
-       "number of columns is missing: line 2 holds \"c\" where a number belongs"},
-      {"2 1 1\n2\n\n(1)", "number of rows is missing: line 4 holds \"(\" where a number belongs"},
+       "number of objective coefficients is not a number: line 1 holds \"#\""},
+      {"k=5", "number of objective coefficients is not a number: line 1 holds \"k=5\""},
+      {"2 1 1\ncolumns 2", "number of columns is not a number: line 2 holds \"columns\""},
+      {"2 1 1\n2\n\n(1)", "number of rows is not a number: line 4 holds \"(1)\""},
 
       // A whole number written as a decimal leaves no fraction to be read as the next number.
       {"4.0 -2 -3 0 0", "number of objective coefficients at line 1 is not a whole number"},
@@ -164,33 +204,38 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
       {"2 1 1 2 2 1 1 1 1 1 1\n1 2.0 1", "basis entry of row 2 at line 2 is not a whole number"},
 
       // The byte-order mark is skipped only once, and only at the very start.
-      {"4 \xef\xbb\xbf-2",
-       "objective coefficient 1 is missing: line 1 holds byte 0xEF where a number belongs"},
+      {"4 \xef\xbb\xbf-2", "objective coefficient 1 is not a number: line 1 holds byte 0xEF"},
       {"\xef\xbb\xbf\xef\xbb\xbf" + kTextbook,
-       "number of objective coefficients is missing: line 1 holds byte 0xEF where a number "
-       "belongs"},
+       "number of objective coefficients is not a number: line 1 holds byte 0xEF"},
       {"\xef\xbb" + kTextbook,
-       "number of objective coefficients is missing: line 1 holds byte 0xEF where a number "
-       "belongs"},
+       "number of objective coefficients is not a number: line 1 holds byte 0xEF"},
       {"\xbb\xbf" + kTextbook,
-       "number of objective coefficients is missing: line 1 holds byte 0xBB where a number "
-       "belongs"},
+       "number of objective coefficients is not a number: line 1 holds byte 0xBB"},
 
-      // Printable bytes stand as themselves, the others and the quote as their code.
+      // The word met, whole up to 20 bytes, from the byte that cannot begin a number (a sign
+      // included); "..." where it goes on past them or into a byte that is not printable.
       {"2 1,5 2",
-       "objective coefficient 2 is missing: line 1 holds \",\" where a number belongs; "
-       "the decimal separator is \".\""},
+       "objective coefficient 2 is not a number: line 1 holds \",5\"; the decimal separator is "
+       "\".\""},
       {"2 1 1 2 1\n1,0 1",
-       "coefficient 2 of row 1 is missing: line 2 holds \",\" where a number belongs; the decimal "
-       "separator is \".\""},
-      {"1 ~", "objective coefficient 1 is missing: line 1 holds \"~\" where a number belongs"},
-      {"1 !", "objective coefficient 1 is missing: line 1 holds \"!\" where a number belongs"},
-      {"1 \x7f",
-       "objective coefficient 1 is missing: line 1 holds byte 0x7F where a number belongs"},
-      {"1 \"1\"",
-       "objective coefficient 1 is missing: line 1 holds byte 0x22 where a number belongs"},
-      {std::string("1 \0", 3),
-       "objective coefficient 1 is missing: line 1 holds byte 0x00 where a number belongs"},
+       "coefficient 2 of row 1 is not a number: line 2 holds \",0\"; the decimal separator is "
+       "\".\""},
+      {"1 -x", "objective coefficient 1 is not a number: line 1 holds \"-x\""},
+      {"1 +\n1", "objective coefficient 1 is not a number: line 1 holds \"+\""},
+      {"1 .e5", "objective coefficient 1 is not a number: line 1 holds \".e5\""},
+      {"1 abcdefghijklmnopqrst",
+       "objective coefficient 1 is not a number: line 1 holds \"abcdefghijklmnopqrst\""},
+      {"1 abcdefghijklmnopqrstu",
+       "objective coefficient 1 is not a number: line 1 holds \"abcdefghijklmnopqrst\"..."},
+      {"1 caf\xc3\xa9 1", "objective coefficient 1 is not a number: line 1 holds \"caf\"..."},
+      {"1 say\"1\"", "objective coefficient 1 is not a number: line 1 holds \"say\"..."},
+      {"1 max\x1a more", "objective coefficient 1 is not a number: line 1 holds \"max\""},
+      {"1 ~", "objective coefficient 1 is not a number: line 1 holds \"~\""},
+      {"1 !", "objective coefficient 1 is not a number: line 1 holds \"!\""},
+      // Bytes that are not printable, and the quote, stand as their code.
+      {"1 \x7f", "objective coefficient 1 is not a number: line 1 holds byte 0x7F"},
+      {"1 \"1\"", "objective coefficient 1 is not a number: line 1 holds byte 0x22"},
+      {std::string("1 \0", 3), "objective coefficient 1 is not a number: line 1 holds byte 0x00"},
   };
   for (const auto& c : cases) {
     Problem p;
@@ -209,8 +254,7 @@ TEST(ProblemFile, LinesPastTwoToTheThirtyFirstAreCountedInTheMessage) {
   Problem p;
   const LoadResult result = loadProblem(reader, p);
   EXPECT_EQ(result.status, LoadStatus::Malformed);
-  EXPECT_EQ(result.error,
-            "number of columns is missing: line 2147483650 holds \"x\" where a number belongs");
+  EXPECT_EQ(result.error, "number of columns is not a number: line 2147483650 holds \"x\"");
 }
 
 class ProblemFileOnDisk : public testing::Test {
@@ -272,6 +316,21 @@ TEST_F(ProblemFileOnDisk, SignAsTheLastByteOfAReadBlock) {
     EXPECT_EQ(result.error, c.error) << c.before << " | " << c.from;
     if (c.error.empty()) expectTextbook(p);
   }
+}
+
+TEST_F(ProblemFileOnDisk, WordAcrossTheBlockEdgeIsQuotedWhole) {
+  // The word starts 3 bytes before the first 64 KiB block ends; the rest comes with the next.
+  const std::string lead = "1";
+  const std::string text = lead + std::string(65536 - 3 - lead.size(), ' ') + "maximum 1";
+  Problem p;
+  EXPECT_EQ(load(write("p.txt", text), p).error,
+            "objective coefficient 1 is not a number: line 1 holds \"maximum\"");
+  const std::string trailing =
+      kTextbook + "1" + std::string(65536 - 2 - kTextbook.size() - 1, '\n') + "x1 = 3";
+  const LoadResult result = load(write("t.txt", trailing), p);
+  ASSERT_TRUE(result.trailing.has_value());
+  EXPECT_EQ(result.trailing->shown, "\"x1\"");
+  EXPECT_EQ(result.trailing->line, static_cast<std::int64_t>(7 + 65536 - 2 - kTextbook.size() - 1));
 }
 
 TEST_F(ProblemFileOnDisk, ByteOrderMarkIsSkipped) {

@@ -1,0 +1,75 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+#include "messages/messages.h"
+
+namespace dsimplex {
+
+namespace {
+
+using messages::format;
+
+// A positive decimal whole number, digits only: no sign, no base prefix, nothing after it.
+std::optional<long long> passCount(std::string_view text) {
+  long long value = 0;
+  const char* const end = text.data() + text.size();
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < 1) return std::nullopt;
+  return value;
+}
+
+ParsedOptions refused(std::string message) { return {.options = {}, .error = std::move(message)}; }
+
+}  // namespace
+
+ParsedOptions parseOptions(std::span<const char* const> arguments) {
+  Options options;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    // A lone "-" is a file name, as is everything after "--".
+    if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+      if (!options.file) options.file = std::string(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const bool longOption = argument.starts_with("--");
+    const std::string_view name = longOption ? argument.substr(0, equals) : argument;
+    const bool valueGiven = longOption && equals != std::string_view::npos;
+    const std::string nameText(name);
+    if (name == "--passes") {
+      std::string_view value;
+      if (valueGiven) {
+        value = argument.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        return refused(format(messages::kOptionNeedsValue, nameText));
+      }
+      options.passes = passCount(value);
+      if (!options.passes) return refused(format(messages::kBadPassCount, value));
+      continue;
+    }
+    const bool help = name == "--help" || name == "-h";
+    const bool known = help || name == "--version" || name == "--lp" || name == "--tableau";
+    if (!known) return refused(format(messages::kUnknownOption, nameText));
+    if (valueGiven) return refused(format(messages::kOptionTakesNoValue, nameText));
+    if (help || name == "--version") {
+      options.action = help ? Options::Action::Help : Options::Action::Version;
+      return {.options = options, .error = {}};
+    }
+    (name == "--lp" ? options.lp : options.tableau) = true;
+  }
+  if (options.tableau && !options.lp) return refused(format(messages::kTableauWithoutLp));
+  return {.options = options, .error = {}};
+}
+
+}  // namespace dsimplex

@@ -1,0 +1,30 @@
+// The command line in the GNU manner: options anywhere before "--", long ones as "--passes N" or
+// "--passes=N", parsed into a plain record; a mistake is a message, never an exit.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace dsimplex {
+
+struct Options {
+  enum class Action { Run, Help, Version };
+  Action action = Action::Run;
+  bool lp = false;       ///< the file is an LP text
+  bool tableau = false;  ///< with lp: print the problem file it becomes instead of solving
+  std::optional<long long> passes;  ///< the pass limit asked for; none: the default
+  std::optional<std::string> file;  ///< the first argument that is not an option
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  ///< not empty: the command line is refused, for this reason
+};
+
+/// Parses the arguments after the program's name. --help and --version end the parse where they
+/// stand; the first mistake refuses the whole command line. Arguments after the file that are
+/// not options change nothing.
+ParsedOptions parseOptions(std::span<const char* const> arguments);
+
+}  // namespace dsimplex
