@@ -56,9 +56,9 @@ inline lp::Rational decimal(const std::string& text) {
 class ModelOf {
  public:
   ModelOf(lp::Sense sense, const Terms& objective, const std::vector<RowSpec>& rows,
-          const std::vector<BoundSpec>& bounds = {}) {
+          const std::vector<BoundSpec>& bounds = {}, std::string objectiveName = "obj") {
     model_.sense = sense;
-    model_.objectiveName = "obj";
+    model_.objectiveName = std::move(objectiveName);
     model_.objective = terms(objective);
     for (const RowSpec& spec : rows) {
       model_.rows.push_back({.name = spec.name,
