@@ -10,12 +10,16 @@ namespace dsimplex::lp {
 
 namespace {
 
-std::string columnName(std::size_t column) { return "x" + std::to_string(column + 1); }
+void printColumnName(std::size_t column, Output& out) {
+  out.put('x');
+  out.integer(static_cast<long long>(column) + 1, 0);
+}
 
 // " + 1.5" or " - 1.5" after a term; nothing for 0.
-std::string plusConstant(const Rational& constant) {
-  if (constant == 0) return {};
-  return (constant > 0 ? " + " : " - ") + decimalText(abs(constant));
+void printPlusConstant(const Rational& constant, Output& out) {
+  if (constant == 0) return;
+  out.write(constant > 0 ? " + " : " - ");
+  out.write(decimalText(abs(constant)));
 }
 
 // An exact constant as a float, rounded once as the problem file's loader rounds its numbers.
@@ -28,22 +32,34 @@ float toFloat(const Rational& value) {
 }
 
 // The map line's right side for a column of a variable.
-std::string variableColumnText(const LpModel& model, const LpTableau& t, std::size_t column) {
+void printVariableColumn(const LpModel& model, const LpTableau& t, std::size_t column,
+                         Output& out) {
   const std::size_t v = t.columnVariable[column];
   const VariableColumns& form = t.variables[v];
   const std::string& name = model.variables[v];
   switch (form.form) {
     case VariableForm::Shifted:
-      return name + plusConstant(-form.shift);
+      out.write(name);
+      printPlusConstant(-form.shift, out);
+      return;
     case VariableForm::Mirrored:
-      return decimalText(form.shift) + " - " + name;
+      out.write(decimalText(form.shift));
+      out.write(" - ");
+      out.write(name);
+      return;
     case VariableForm::Free:
-      return name + (column == form.negative ? "-" : "+") + " (" + name + " = " +
-             columnName(form.column) + " - " + columnName(form.negative) + ")";
+      out.write(name);
+      out.write(column == form.negative ? "- (" : "+ (");
+      out.write(name);
+      out.write(" = ");
+      printColumnName(form.column, out);
+      out.write(" - ");
+      printColumnName(form.negative, out);
+      out.put(')');
+      return;
     case VariableForm::Fixed:
-      break;
+      return;
   }
-  return {};
 }
 
 void printSlackOrigin(const LpModel& model, const TableauRow& row, Output& out) {
@@ -126,10 +142,10 @@ void printOptimum(const LpModel& model, const LpTableau& t, const Tableau& last,
 void printColumnMap(const LpModel& model, const LpTableau& t, Output& out) {
   out.write(texts::kColumnMapHead);
   for (std::size_t j = 0; j < t.columnCount(); ++j) {
-    out.write(columnName(j));
+    printColumnName(j, out);
     out.write(" = ");
     if (j < t.firstSlack) {
-      out.write(variableColumnText(model, t, j));
+      printVariableColumn(model, t, j, out);
     } else {
       printSlackOrigin(model, t.rows[j - t.firstSlack], out);
     }
@@ -146,7 +162,7 @@ void printColumnMap(const LpModel& model, const LpTableau& t, Output& out) {
   out.write(texts::kObjectiveIs);
   out.write(model.objectiveName);
   out.write(model.sense == Sense::Maximize ? " = Z" : " = -Z");
-  out.write(plusConstant(t.objectiveConstant));
+  printPlusConstant(t.objectiveConstant, out);
   out.write("\n\n");
 }
 
@@ -155,7 +171,7 @@ void printAnswer(const LpModel& model, const LpTableau& t, const Tableau& last,
   out.put('\n');
   if (!verdict) {
     out.write(texts::kNoAnswerPassLimit);
-    out.write(std::to_string(passes));
+    out.integer(passes, 0);
     out.write(texts::kPassLimitRanOut);
     return;
   }
