@@ -16,6 +16,7 @@ namespace {
 using lp::RowType;
 using lp::Sense;
 using testing_support::ModelOf;
+using testing_support::RowSpec;
 using testing_support::tableauOf;
 
 // The program's Windows-1251 text as readable UTF-8 (ASCII and Cyrillic А..я only).
@@ -166,6 +167,31 @@ TEST(LpAnswer, AMinimisationsGreaterEqualRowsHaveNonNegativePrices) {
             "  c1: избыток 0.00, теневая цена 2.00\n"
             "  c2: избыток 2.00, теневая цена 0.00\n"
             "Минимум: obj = 6.00\n");
+}
+
+// One unit more on a binding row's right side: in a maximisation a <= row gains, a >= row loses;
+// a minimisation turns both signs (glpsol's row marginals: 2 and -1, then -2 and 1).
+TEST(LpAnswer, ShadowPricesHaveTheTextbooksSigns) {
+  const std::vector<RowSpec> rows = {{"c1", {{"x", "1"}, {"y", "1"}}, RowType::LessEqual, "4"},
+                                     {"c2", {{"x", "1"}}, RowType::GreaterEqual, "1"}};
+  EXPECT_EQ(solvedAnswer(ModelOf(Sense::Maximize, {{"x", "1"}, {"y", "2"}}, rows).model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 1.00\n"
+            "  y = 3.00\n"
+            "Ограничения задачи:\n"
+            "  c1: остаток 0.00, теневая цена 2.00\n"
+            "  c2: избыток 0.00, теневая цена -1.00\n"
+            "Максимум: obj = 7.00\n");
+  EXPECT_EQ(solvedAnswer(ModelOf(Sense::Minimize, {{"x", "-1"}, {"y", "-2"}}, rows).model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 1.00\n"
+            "  y = 3.00\n"
+            "Ограничения задачи:\n"
+            "  c1: остаток 0.00, теневая цена -2.00\n"
+            "  c2: избыток 0.00, теневая цена 1.00\n"
+            "Минимум: obj = -7.00\n");
 }
 
 TEST(LpAnswer, WithoutAnOptimumItSaysWhy) {
