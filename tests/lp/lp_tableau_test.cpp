@@ -81,6 +81,9 @@ TEST(LpTableau, EachConstructBecomesTheColumnsAndRowsOfTheRecipes) {
            {{"c1", {{"x", "1"}}, kLe, "2"}, {"c2", {}, kGe, "-1"}, {"c3", {{"f", "2"}}, kLe, "7"}},
            {{"f", "3", "3"}}),
        "5\n1 1 0 0 0\n5 3\n1 0 1 0 0 2\n0 0 0 1 0 1\n0 0 0 0 1 1\n3 4 5\n"},
+      {"bounds that leave no value: a bound row no x' satisfies",
+       ModelOf(Sense::Maximize, {{"x", "1"}}, {}, {{"x", "3", "2"}}), "2\n1 0\n2 1\n1 1 -1\n2\n",
+       "3"},
       {"no rows: the costs alone", ModelOf(Sense::Minimize, {{"x", "0.5"}}, {}), "1\n-0.5\n1 0\n"},
       {"nothing at all", ModelOf(Sense::Maximize, {}, {}), "0\n0 0\n"},
   };
