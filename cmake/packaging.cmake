@@ -2,7 +2,8 @@
 # changelog; cpack makes a .deb of the same files.
 include(GNUInstallDirs)
 install(TARGETS dsimplex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples FILES_MATCHING PATTERN "*.txt")
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+        FILES_MATCHING PATTERN "*.txt" PATTERN "*.lp")
 
 # The manual page names the installed examples. This build's copy, for reading with man -l,
 # names them under this build's prefix; the installed copy is written again at install time,

@@ -147,4 +147,9 @@ inline constexpr Template<1> kRightHandSide = "right-hand side of row {}";
 inline constexpr Template<1> kBasisEntry = "basis entry of row {}";
 inline constexpr Template<0> kLayoutFlag = "layout flag";
 
+// The LP tableau's refusals.
+/// The tableau's rows, its columns, and the cell limit.
+inline constexpr Template<3> kTableauTooLarge =
+    "its tableau would have {} rows and {} columns, more than the {} cells a tableau may have";
+
 }  // namespace dsimplex::messages

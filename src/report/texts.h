@@ -41,4 +41,72 @@ inline constexpr std::string_view kPivotColumnLabel =
 inline constexpr std::string_view kPivotRowLabel =
     "\xD0\xE0\xE7\xF0\xE5\xF8\xE0\xFE\xF9\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0: ";
 
+// The LP input's column map, printed before the banner.
+// "Столбцы таблицы:\n"
+inline constexpr std::string_view kColumnMapHead =
+    "\xD1\xF2\xEE\xEB\xE1\xF6\xFB \xF2\xE0\xE1\xEB\xE8\xF6\xFB:\n";
+// "остаток строки "
+inline constexpr std::string_view kSlackOfRow =
+    "\xEE\xF1\xF2\xE0\xF2\xEE\xEA \xF1\xF2\xF0\xEE\xEA\xE8 ";
+// "избыток строки "
+inline constexpr std::string_view kSurplusOfRow =
+    "\xE8\xE7\xE1\xFB\xF2\xEE\xEA \xF1\xF2\xF0\xEE\xEA\xE8 ";
+// ", записанной как <="
+inline constexpr std::string_view kWrittenAsLessEqual =
+    ", \xE7\xE0\xEF\xE8\xF1\xE0\xED\xED\xEE\xE9 \xEA\xE0\xEA <=";
+// ", записанной как >="
+inline constexpr std::string_view kWrittenAsGreaterEqual =
+    ", \xE7\xE0\xEF\xE8\xF1\xE0\xED\xED\xEE\xE9 \xEA\xE0\xEA >=";
+// "остаток верхней границы "
+inline constexpr std::string_view kSlackOfUpperBound =
+    "\xEE\xF1\xF2\xE0\xF2\xEE\xEA \xE2\xE5\xF0\xF5\xED\xE5\xE9 \xE3\xF0\xE0\xED\xE8\xF6\xFB ";
+// " (постоянная, без столбца)"
+inline constexpr std::string_view kConstantNoColumn =
+    " (\xEF\xEE\xF1\xF2\xEE\xFF\xED\xED\xE0\xFF, \xE1\xE5\xE7 \xF1\xF2\xEE\xEB\xE1\xF6\xE0)";
+// "Целевая функция: "
+inline constexpr std::string_view kObjectiveIs =
+    "\xD6\xE5\xEB\xE5\xE2\xE0\xFF \xF4\xF3\xED\xEA\xF6\xE8\xFF: ";
+
+// The LP input's answer, printed after the verdict.
+// "Переменные задачи:\n"
+inline constexpr std::string_view kVariablesHead =
+    "\xCF\xE5\xF0\xE5\xEC\xE5\xED\xED\xFB\xE5 \xE7\xE0\xE4\xE0\xF7\xE8:\n";
+// "Ограничения задачи:\n"
+inline constexpr std::string_view kRowsHead =
+    "\xCE\xE3\xF0\xE0\xED\xE8\xF7\xE5\xED\xE8\xFF \xE7\xE0\xE4\xE0\xF7\xE8:\n";
+// ": остаток "
+inline constexpr std::string_view kSlack = ": \xEE\xF1\xF2\xE0\xF2\xEE\xEA ";
+// ": избыток "
+inline constexpr std::string_view kSurplus = ": \xE8\xE7\xE1\xFB\xF2\xEE\xEA ";
+// ", теневая цена "
+inline constexpr std::string_view kShadowPriceAfter =
+    ", \xF2\xE5\xED\xE5\xE2\xE0\xFF \xF6\xE5\xED\xE0 ";
+// ": теневая цена "
+inline constexpr std::string_view kShadowPrice = ": \xF2\xE5\xED\xE5\xE2\xE0\xFF \xF6\xE5\xED\xE0 ";
+// "Максимум: "
+inline constexpr std::string_view kMaximum = "\xCC\xE0\xEA\xF1\xE8\xEC\xF3\xEC: ";
+// "Минимум: "
+inline constexpr std::string_view kMinimum = "\xCC\xE8\xED\xE8\xEC\xF3\xEC: ";
+// "Оптимума нет: целевая функция "
+inline constexpr std::string_view kNoOptimumObjective =
+    "\xCE\xEF\xF2\xE8\xEC\xF3\xEC\xE0 \xED\xE5\xF2: \xF6\xE5\xEB\xE5\xE2\xE0\xFF "
+    "\xF4\xF3\xED\xEA\xF6\xE8\xFF ";
+// " не ограничена сверху.\n"
+inline constexpr std::string_view kUnboundedAbove =
+    " \xED\xE5 \xEE\xE3\xF0\xE0\xED\xE8\xF7\xE5\xED\xE0 \xF1\xE2\xE5\xF0\xF5\xF3.\n";
+// " не ограничена снизу.\n"
+inline constexpr std::string_view kUnboundedBelow =
+    " \xED\xE5 \xEE\xE3\xF0\xE0\xED\xE8\xF7\xE5\xED\xE0 \xF1\xED\xE8\xE7\xF3.\n";
+// "Оптимума нет: у задачи нет допустимых решений.\n"
+inline constexpr std::string_view kNoFeasibleSolution =
+    "\xCE\xEF\xF2\xE8\xEC\xF3\xEC\xE0 \xED\xE5\xF2: \xF3 \xE7\xE0\xE4\xE0\xF7\xE8 \xED\xE5\xF2 "
+    "\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xFB\xF5 \xF0\xE5\xF8\xE5\xED\xE8\xE9.\n";
+// "Ответа нет: предел проходов ("
+inline constexpr std::string_view kNoAnswerPassLimit =
+    "\xCE\xF2\xE2\xE5\xF2\xE0 \xED\xE5\xF2: \xEF\xF0\xE5\xE4\xE5\xEB "
+    "\xEF\xF0\xEE\xF5\xEE\xE4\xEE\xE2 (";
+// ") исчерпан до вердикта.\n"
+inline constexpr std::string_view kPassLimitRanOut =
+    ") \xE8\xF1\xF7\xE5\xF0\xEF\xE0\xED \xE4\xEE \xE2\xE5\xF0\xE4\xE8\xEA\xF2\xE0.\n";
+
 }  // namespace dsimplex::texts

@@ -1,0 +1,215 @@
+#include "lp/lp_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/solver.h"
+#include "lp/lp_models.h"
+#include "model/problem_file.h"
+#include "support/tableaux.h"
+
+namespace dsimplex {
+namespace {
+
+// More than these small problems need.
+constexpr long long kPasses = 100;
+
+using lp::RowType;
+using lp::Sense;
+using testing_support::ModelOf;
+using testing_support::RowSpec;
+using testing_support::tableauOf;
+
+// The program's Windows-1251 text as readable UTF-8 (ASCII and Cyrillic А..я only).
+std::string readable(const std::string& cp1251) {
+  std::string text;
+  for (const char c : cp1251) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0xC0) {
+      text += c;
+      continue;
+    }
+    const unsigned codePoint = 0x410u + byte - 0xC0u;
+    text += static_cast<char>(0xC0u | (codePoint >> 6));
+    text += static_cast<char>(0x80u | (codePoint & 0x3Fu));
+  }
+  return text;
+}
+
+lp::LpTableau tableauFor(const lp::LpModel& model) {
+  lp::LpTableauResult result = lp::buildTableau(model);
+  EXPECT_TRUE(result.tableau) << result.error;
+  return result.tableau ? *std::move(result.tableau) : lp::LpTableau{};
+}
+
+std::string columnMap(const lp::LpModel& model) {
+  std::string text;
+  Output out(text);
+  lp::printColumnMap(model, tableauFor(model), out);
+  EXPECT_TRUE(out.flush());
+  return readable(text);
+}
+
+std::string answer(const lp::LpModel& model, const Tableau& last, std::optional<Verdict> verdict,
+                   long long passes = 3) {
+  std::string text;
+  Output out(text);
+  lp::printAnswer(model, tableauFor(model), last, verdict, passes, out);
+  EXPECT_TRUE(out.flush());
+  return readable(text);
+}
+
+// The answer after the program's own run on the LP's tableau.
+std::string solvedAnswer(const lp::LpModel& model) {
+  Problem problem;
+  EXPECT_EQ(loadProblemFromBytes(tableauFor(model).problemFile, problem).status,
+            LoadStatus::Loaded);
+  Tableau last = startingTableau(problem);
+  std::string reports;
+  Output out(reports);
+  const SolverEnd end = runSolver(problem, last, kPasses, out);
+  return answer(model, last, end.lastChoice.verdict, end.passes);
+}
+
+TEST(LpAnswer, ColumnMapNamesEveryKindOfColumn) {
+  const ModelOf model(
+      Sense::Minimize, {{"x", "1"}, {"y", "2"}, {"w", "-1"}, {"v", "3"}},
+      {{"c1", {{"x", "1"}, {"y", "1"}, {"w", "1"}}, RowType::LessEqual, "10"},
+       {"c2", {{"x", "1"}, {"y", "-1"}}, RowType::GreaterEqual, "1"},
+       {"e", {{"y", "1"}, {"z", "1"}}, RowType::Equal, "2"}},
+      {{"y", "1.5", "4"}, {"z", "-inf", "5"}, {"w", "-inf", "inf"}, {"v", "3", "3"}});
+  EXPECT_EQ(columnMap(model.model()),
+            "Столбцы таблицы:\n"
+            "x1 = x\n"
+            "x2 = y - 1.5\n"
+            "x3 = w+ (w = x3 - x5)\n"
+            "x4 = 5 - z\n"
+            "x5 = w- (w = x3 - x5)\n"
+            "x6 = остаток строки c1\n"
+            "x7 = избыток строки c2\n"
+            "x8 = остаток строки e, записанной как <=\n"
+            "x9 = избыток строки e, записанной как >=\n"
+            "x10 = остаток верхней границы y\n"
+            "v = 3 (постоянная, без столбца)\n"
+            "Целевая функция: obj = -Z + 12\n"
+            "\n");
+  const ModelOf shiftedDown(Sense::Maximize, {{"x", "-1"}}, {}, {{"x", "-2.5", "inf"}}, "profit");
+  EXPECT_EQ(columnMap(shiftedDown.model()),
+            "Столбцы таблицы:\n"
+            "x1 = x + 2.5\n"
+            "Целевая функция: profit = Z + 2.5\n"
+            "\n");
+}
+
+// The shipped examples, solved by the program; glpsol --lp gives the same values, and its row
+// marginals are the shadow prices.
+TEST(LpAnswer, TheExamplesAnswerInTheirOwnTerms) {
+  const ModelOf maximise(Sense::Maximize, {{"x", "3"}, {"y", "2"}},
+                         {{"c1", {{"x", "1"}, {"y", "1"}}, RowType::LessEqual, "4"},
+                          {"c2", {{"x", "2"}, {"y", "1"}}, RowType::LessEqual, "6"},
+                          {"c3", {{"y", "1"}}, RowType::LessEqual, "3"}},
+                         {}, "profit");
+  EXPECT_EQ(solvedAnswer(maximise.model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 2.00\n"
+            "  y = 2.00\n"
+            "Ограничения задачи:\n"
+            "  c1: остаток 0.00, теневая цена 1.00\n"
+            "  c2: остаток 0.00, теневая цена 1.00\n"
+            "  c3: остаток 1.00, теневая цена 0.00\n"
+            "Максимум: profit = 10.00\n");
+  const ModelOf minimise(
+      Sense::Minimize, {{"x", "2"}, {"y", "3"}, {"z", "4"}},
+      {{"total", {{"x", "1"}, {"y", "1"}, {"z", "1"}}, RowType::Equal, "5"},
+       {"quality", {{"x", "1"}, {"y", "2"}, {"z", "1"}}, RowType::GreaterEqual, "6"}},
+      {{"x", "0", "3"}}, "cost");
+  EXPECT_EQ(solvedAnswer(minimise.model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 3.00\n"
+            "  y = 2.00\n"
+            "  z = 0.00\n"
+            "Ограничения задачи:\n"
+            "  total: теневая цена 3.00\n"
+            "  quality: избыток 1.00, теневая цена 0.00\n"
+            "Минимум: cost = 12.00\n");
+  const ModelOf bounds(Sense::Maximize, {{"a", "3"}, {"b", "2"}, {"c", "-1"}},
+                       {{"r1", {{"a", "1"}, {"b", "1"}, {"c", "1"}}, RowType::LessEqual, "10"},
+                        {"r2", {{"a", "1"}, {"c", "-1"}}, RowType::LessEqual, "4"}},
+                       {{"a", "1", "5"}, {"b", "2"}, {"c", "-inf", "inf"}});
+  EXPECT_EQ(solvedAnswer(bounds.model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  a = 1.00\n"
+            "  b = 12.00\n"
+            "  c = -3.00\n"
+            "Ограничения задачи:\n"
+            "  r1: остаток 0.00, теневая цена 2.00\n"
+            "  r2: остаток 0.00, теневая цена 3.00\n"
+            "Максимум: obj = 30.00\n");
+}
+
+// The README's final tableau of examples/minimise.txt: the >= rows' prices have the sign a
+// textbook gives them in a minimisation (one more unit required costs more), and the minimum is
+// -Z.
+TEST(LpAnswer, AMinimisationsGreaterEqualRowsHaveNonNegativePrices) {
+  const ModelOf model(Sense::Minimize, {{"x1", "3"}, {"x2", "2"}},
+                      {{"c1", {{"x1", "1"}, {"x2", "1"}}, RowType::GreaterEqual, "3"},
+                       {"c2", {{"x1", "1"}, {"x2", "2"}}, RowType::GreaterEqual, "4"}});
+  const Tableau last =
+      tableauOf({{1, 0, -2, 1}, {1, 1, -1, 0}}, {2, 3}, {3, 1}, {1, 0, 2, 0}, -6.0f);
+  EXPECT_EQ(answer(model.model(), last, Verdict::PlanOptimal),
+            "\n"
+            "Переменные задачи:\n"
+            "  x1 = 0.00\n"
+            "  x2 = 3.00\n"
+            "Ограничения задачи:\n"
+            "  c1: избыток 0.00, теневая цена 2.00\n"
+            "  c2: избыток 2.00, теневая цена 0.00\n"
+            "Минимум: obj = 6.00\n");
+}
+
+// One unit more on a binding row's right side: in a maximisation a <= row gains, a >= row loses;
+// a minimisation turns both signs (glpsol's row marginals: 2 and -1, then -2 and 1).
+TEST(LpAnswer, ShadowPricesHaveTheTextbooksSigns) {
+  const std::vector<RowSpec> rows = {{"c1", {{"x", "1"}, {"y", "1"}}, RowType::LessEqual, "4"},
+                                     {"c2", {{"x", "1"}}, RowType::GreaterEqual, "1"}};
+  EXPECT_EQ(solvedAnswer(ModelOf(Sense::Maximize, {{"x", "1"}, {"y", "2"}}, rows).model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 1.00\n"
+            "  y = 3.00\n"
+            "Ограничения задачи:\n"
+            "  c1: остаток 0.00, теневая цена 2.00\n"
+            "  c2: избыток 0.00, теневая цена -1.00\n"
+            "Максимум: obj = 7.00\n");
+  EXPECT_EQ(solvedAnswer(ModelOf(Sense::Minimize, {{"x", "-1"}, {"y", "-2"}}, rows).model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 1.00\n"
+            "  y = 3.00\n"
+            "Ограничения задачи:\n"
+            "  c1: остаток 0.00, теневая цена -2.00\n"
+            "  c2: избыток 0.00, теневая цена 1.00\n"
+            "Минимум: obj = -7.00\n");
+}
+
+TEST(LpAnswer, WithoutAnOptimumItSaysWhy) {
+  const ModelOf max(Sense::Maximize, {{"x", "1"}}, {});
+  const ModelOf min(Sense::Minimize, {{"x", "-1"}}, {});
+  const Tableau last = tableauOf({}, {}, {}, {-1});
+  EXPECT_EQ(answer(max.model(), last, Verdict::RegionUnbounded),
+            "\nОптимума нет: целевая функция obj не ограничена сверху.\n");
+  EXPECT_EQ(answer(min.model(), last, Verdict::RegionUnbounded),
+            "\nОптимума нет: целевая функция obj не ограничена снизу.\n");
+  EXPECT_EQ(answer(min.model(), last, Verdict::RegionEmpty),
+            "\nОптимума нет: у задачи нет допустимых решений.\n");
+  EXPECT_EQ(answer(max.model(), last, std::nullopt, 7),
+            "\nОтвета нет: предел проходов (7) исчерпан до вердикта.\n");
+}
+
+}  // namespace
+}  // namespace dsimplex
