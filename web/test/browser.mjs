@@ -4,7 +4,7 @@
 // Prints the page's start-up and speed; saves screenshots.
 // Usage: node browser.mjs SITE NATIVE CHROMIUM SCREENSHOT.png
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -139,6 +139,26 @@ try {
   await page.reload({ waitUntil: "load" });
   await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
   check("typed problem kept across a reload", (await page.$eval("#problem", (area) => area.value)) === typed[1][1]);
+
+  // A problem file opened through the file chooser goes to the program under its own name.
+  const chosen = join(scratch, "chosen_problem.txt");
+  writeFileSync(chosen, "3\n1 1 0\n3 2\n1 0 1 2\n0 1 0 3\n3 3\n");
+  const chosenBytes = readFileSync(chosen);
+  await (await page.$("#file")).uploadFile(chosen);
+  await page.waitForFunction(() => document.getElementById("problem").value.startsWith("3\n1 1 0"), { timeout: 10_000 });
+  compare("a chosen file", await solveShown(), nativeRun("chosen_problem.txt", chosenBytes));
+
+  // The download is the output as UTF-8 text.
+  const downloads = mkdtempSync(join(tmpdir(), "dsimplex-downloads-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.click("#download");
+  const saved = join(downloads, "chosen_problem-output.txt");
+  for (let wait = 0; wait < 100 && !existsSync(saved); wait += 1) await new Promise((done) => setTimeout(done, 50));
+  const expectedText = nativeRun("chosen_problem.txt", chosenBytes).stdout;
+  check("download: the output as UTF-8", existsSync(saved) && readFileSync(saved, "utf8") === expectedText);
+  rmSync(downloads, { recursive: true, force: true });
+
 
   // A large problem: 50 rows, 100 columns and their slacks.
   const dense = denseProblem(9, 50, 100);
