@@ -4,7 +4,9 @@
 import { programArguments, runModule } from "./dsimplex.js";
 
 const STORAGE_KEY = "dsimplex.problem";
+// What one "show more" adds: twenty reports, or fewer where they are large.
 const REPORTS_AT_ONCE = 20;
+const CHARACTERS_AT_ONCE = 200_000;
 const TYPED_NAME = "problem.txt";
 
 const $ = (id) => document.getElementById(id);
@@ -112,9 +114,14 @@ function showReports(text) {
   let shown = 0;
   const showNext = () => {
     const fragment = document.createDocumentFragment();
-    for (const report of reports.slice(shown, shown + REPORTS_AT_ONCE)) fragment.append(reportBlock(report));
+    let characters = 0;
+    const first = shown;
+    while (shown < reports.length && shown - first < REPORTS_AT_ONCE && (shown === first || characters < CHARACTERS_AT_ONCE)) {
+      fragment.append(reportBlock(reports[shown]));
+      characters += reports[shown].length;
+      shown += 1;
+    }
     container.append(fragment);
-    shown = Math.min(reports.length, shown + REPORTS_AT_ONCE);
     more.hidden = shown >= reports.length;
     more.textContent = `Show more (${shown} of ${reports.length} reports shown)`;
   };
