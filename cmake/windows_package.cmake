@@ -10,11 +10,15 @@ dsimplex_write_manual_page(${PROJECT_SOURCE_DIR}/dsimplex.1 ${PROJECT_BINARY_DIR
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS dsimplex.1)
 find_program(DSIMPLEX_GROFF groff REQUIRED)
 set(manual ${PROJECT_BINARY_DIR}/dsimplex-manual.txt)
-# Plain characters: no escape sequences and no overstriking for bold and underline.
+# Plain characters: no escape sequences and no overstriking for bold and underline. The page's
+# Windows text (register windows), with CR LF line ends and a byte order mark for Notepad.
 add_custom_command(OUTPUT ${manual}
-                   COMMAND ${DSIMPLEX_GROFF} -man -Tutf8 -P-cbou ${PROJECT_BINARY_DIR}/dsimplex.1
-                           > ${manual}
-                   DEPENDS ${PROJECT_BINARY_DIR}/dsimplex.1 VERBATIM)
+                   COMMAND ${DSIMPLEX_GROFF} -K utf8 -rwindows=1 -man -Tutf8 -P-cbou
+                           ${PROJECT_BINARY_DIR}/dsimplex.1 > ${manual}.lf
+                   COMMAND ${CMAKE_COMMAND} -DINPUT=${manual}.lf -DOUTPUT=${manual}
+                           -P ${PROJECT_SOURCE_DIR}/cmake/windows_text.cmake
+                   DEPENDS ${PROJECT_BINARY_DIR}/dsimplex.1 ${PROJECT_SOURCE_DIR}/cmake/windows_text.cmake
+                   VERBATIM)
 add_custom_target(dsimplex_manual_text ALL DEPENDS ${manual})
 install(FILES ${manual} DESTINATION .)
 

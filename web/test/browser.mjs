@@ -1,0 +1,203 @@
+// The page in Debian's chromium, through puppeteer-core, served on 127.0.0.1 only: each example
+// chosen from the menu and solved, problems typed in, compared with the native program's
+// output as UTF-8 text: the reports, the highlighted pivots, the warning box and the status.
+// Prints the page's start-up and speed; saves screenshots.
+// Usage: node browser.mjs SITE NATIVE CHROMIUM SCREENSHOT.png
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import puppeteer from "puppeteer-core";
+import { denseProblem } from "./problems.mjs";
+import { serve } from "./serve.mjs";
+
+const [site, native, chromium, screenshot] = process.argv.slice(2).map((p) => resolve(p));
+const cp1251 = new TextDecoder("windows-1251");
+// Ends the test, whatever hangs, before ctest's own timeout.
+const deadline = setTimeout(() => {
+  console.log("FAILED: the browser test ran out of time");
+  process.exit(1);
+}, 240_000);
+
+const scratch = mkdtempSync(join(tmpdir(), "dsimplex-browser-"));
+function nativeRun(name, bytes) {
+  writeFileSync(join(scratch, name), bytes);
+  const run = spawnSync(native, [name], { cwd: scratch, maxBuffer: 1 << 30 });
+  return { stdout: cp1251.decode(run.stdout), stderr: cp1251.decode(run.stderr), status: run.status };
+}
+const pivotsOf = (text) =>
+  text
+    .split("\n")
+    .filter((line) => line.includes("*|"))
+    .map((line) => {
+      const star = line.indexOf("*|");
+      return line.slice(line.lastIndexOf("|", star) + 1, star + 1);
+    });
+
+let failures = 0;
+let passes = 0;
+function check(what, ok, detail = "") {
+  if (ok) passes += 1;
+  else {
+    failures += 1;
+    console.log(`FAILED: ${what}${detail ? ": " + detail : ""}`);
+  }
+}
+
+const server = await serve(site);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = mkdtempSync(join(tmpdir(), "dsimplex-chromium-"));
+const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${profile}`];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile, timeout: 60_000 });
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1100, height: 900 });
+  // Nothing but the page's own origin: any other request fails the test.
+  await page.setRequestInterception(true);
+  const foreign = [];
+  page.on("request", (request) => {
+    if (request.url().startsWith(origin + "/")) request.continue();
+    else {
+      foreign.push(request.url());
+      request.abort();
+    }
+  });
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+  page.on("console", (message) => message.type() === "error" && pageErrors.push(message.text()));
+
+  await page.goto(`${origin}/index.html`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+  const readyMs = await page.$eval("html", (html) => Number(html.dataset.readyMs));
+
+  const runs = () => page.$eval("html", (html) => Number(html.dataset.runs ?? 0));
+  // Solves what the page holds, by the button or by Ctrl+Enter; then shows every report.
+  async function solveShown(byKeyboard = false) {
+    const before = await runs();
+    const started = Date.now();
+    if (byKeyboard) {
+      await page.focus("#problem");
+      await page.keyboard.down("Control");
+      await page.keyboard.press("Enter");
+      await page.keyboard.up("Control");
+    } else await page.click("#solve");
+    await page.waitForFunction((n) => Number(document.documentElement.dataset.runs ?? 0) > n, { timeout: 60_000 }, before);
+    const wallMs = Date.now() - started;
+    const solveMs = await page.$eval("html", (html) => Number(html.dataset.solveMs));
+    while (await page.$eval("#more", (more) => !more.hidden)) await page.click("#more");
+    return page.evaluate(() => ({
+      text: document.getElementById("reports").textContent,
+      pivots: [...document.querySelectorAll("#reports mark.pivot")].map((mark) => mark.textContent),
+      notes: document.getElementById("warnings").hidden ? "" : document.getElementById("warnings-text").textContent,
+      status: Number(document.getElementById("status").dataset.status),
+      verdict: document.getElementById("verdict").dataset.verdict,
+      solveMs: undefined,
+    })).then((shown) => ({ ...shown, solveMs, wallMs }));
+  }
+  function compare(label, shown, expected) {
+    check(`${label}: reports`, shown.text === expected.stdout, `${shown.text.length} against ${expected.stdout.length} characters`);
+    check(`${label}: pivots`, JSON.stringify(shown.pivots) === JSON.stringify(pivotsOf(expected.stdout)), shown.pivots.join(" "));
+    check(`${label}: warning box`, shown.notes === expected.stderr, shown.notes);
+    check(`${label}: status`, shown.status === expected.status, `${shown.status} against ${expected.status}`);
+  }
+
+  // Every example from the menu, as its file's bytes, under its own name.
+  const names = JSON.parse(readFileSync(join(site, "examples/index.json"), "utf8"));
+  let textbookMs = null;
+  for (const name of names) {
+    await page.select("#example", name);
+    await page.waitForFunction(() => document.getElementById("problem").value.trim() !== "", { timeout: 10_000 });
+    const shown = await solveShown(name === "unbounded.txt");
+    compare(name, shown, nativeRun(name, readFileSync(join(site, "examples", name))));
+    if (name === "textbook.txt") {
+      textbookMs = shown;
+      check("textbook: first pivot highlighted", shown.pivots[0] === " -2.00*", shown.pivots[0]);
+      check("textbook: verdict", shown.verdict === "optimal", shown.verdict);
+    }
+  }
+
+  // Typed problems, as a user pastes them: a warning, a refusal.
+  const typed = [
+    ["a basis that is not a unit basis", "2\n1 0\n2 1\n2 1 4\n1\n"],
+    ["a refused file", "4\n-2 -3 0 0\n4 2\n-1 -1 1 0 -2\n-1 -2 0 1 -3\n3 5\n"],
+  ];
+  for (const [label, text] of typed) {
+    await page.$eval("#problem", (area, value) => {
+      area.value = value;
+      area.dispatchEvent(new Event("input", { bubbles: true }));
+    }, text);
+    const shown = await solveShown();
+    compare(label, shown, nativeRun("problem.txt", new TextEncoder().encode(text)));
+    check(`${label}: warning box shown`, shown.notes !== "");
+  }
+  check("refused: verdict", (await page.$eval("#verdict", (box) => box.dataset.verdict)) === "refused");
+
+  // The typed problem outlives a reload.
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+  check("typed problem kept across a reload", (await page.$eval("#problem", (area) => area.value)) === typed[1][1]);
+
+  // A problem file opened through the file chooser goes to the program under its own name.
+  const chosen = join(scratch, "chosen_problem.txt");
+  writeFileSync(chosen, "3\n1 1 0\n3 2\n1 0 1 2\n0 1 0 3\n3 3\n");
+  const chosenBytes = readFileSync(chosen);
+  await (await page.$("#file")).uploadFile(chosen);
+  await page.waitForFunction(() => document.getElementById("problem").value.startsWith("3\n1 1 0"), { timeout: 10_000 });
+  compare("a chosen file", await solveShown(), nativeRun("chosen_problem.txt", chosenBytes));
+
+  // The download is the output as UTF-8 text.
+  const downloads = mkdtempSync(join(tmpdir(), "dsimplex-downloads-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.click("#download");
+  const saved = join(downloads, "chosen_problem-output.txt");
+  for (let wait = 0; wait < 100 && !existsSync(saved); wait += 1) await new Promise((done) => setTimeout(done, 50));
+  const expectedText = nativeRun("chosen_problem.txt", chosenBytes).stdout;
+  check("download: the output as UTF-8", existsSync(saved) && readFileSync(saved, "utf8") === expectedText);
+  rmSync(downloads, { recursive: true, force: true });
+
+
+  // A large problem: 50 rows, 100 columns and their slacks.
+  const dense = denseProblem(9, 50, 100);
+  await page.$eval("#problem", (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event("input", { bubbles: true }));
+  }, new TextDecoder().decode(dense));
+  const before = await runs();
+  const started = Date.now();
+  await page.click("#solve");
+  await page.waitForFunction((n) => Number(document.documentElement.dataset.runs ?? 0) > n, { timeout: 60_000 }, before);
+  const denseWallMs = Date.now() - started;
+  const denseSolveMs = await page.$eval("html", (html) => Number(html.dataset.solveMs));
+  const denseShown = await solveShown();
+  compare("50x100", denseShown, nativeRun("problem.txt", dense));
+
+  // The textbook example for the screenshots: a desk's width and a phone's.
+  await page.select("#example", "textbook.txt");
+  await solveShown();
+  await page.screenshot({ path: screenshot, fullPage: true });
+  await page.setViewport({ width: 390, height: 844, isMobile: true });
+  const phoneShot = screenshot.replace(/\.png$/, "-phone.png");
+  await page.screenshot({ path: phoneShot });
+  const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  check("phone width: no page-wide horizontal scroll", overflow <= 0, `${overflow} px too wide`);
+
+  check("no request beyond the page's own files", foreign.length === 0, foreign.join(" "));
+  check("no error in the page", pageErrors.length === 0, pageErrors.join(" | "));
+
+  console.log(`page ready: ${readyMs.toFixed(0)} ms after navigation`);
+  console.log(`textbook solve: ${textbookMs.solveMs.toFixed(1)} ms in the page (${textbookMs.wallMs} ms click to shown)`);
+  console.log(`50x100 problem shown: ${denseSolveMs.toFixed(0)} ms in the page (${denseWallMs} ms click to shown), ${(denseShown.text.length / 1e6).toFixed(2)} M characters`);
+  console.log(`screenshots: ${screenshot} ${phoneShot}`);
+} finally {
+  await browser.close();
+  server.close();
+  clearTimeout(deadline);
+  rmSync(profile, { recursive: true, force: true });
+  rmSync(scratch, { recursive: true, force: true });
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exitCode = failures === 0 ? 0 : 1;
