@@ -113,6 +113,12 @@ std::string describe(const Token& token) {
 // A decimal as written: digits, an optional fraction and an optional exponent that the lexer has
 // checked to lie within kMaxExponent.
 Rational toRational(std::string_view text) {
+  // Most coefficients are small whole numbers.
+  if (text.size() <= 18 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+    std::int64_t value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
+  }
   std::string digits;
   int scale = 0;
   std::size_t i = 0;
@@ -133,8 +139,6 @@ Rational toRational(std::string_view text) {
     scale += negative ? -exponent : exponent;
   }
   if (digits.empty()) return 0;
-  // Most coefficients are small whole numbers.
-  if (scale == 0 && digits.size() <= 18) return Rational(std::stoll(digits));
   const boost::multiprecision::cpp_int mantissa(digits);
   const boost::multiprecision::cpp_int power = boost::multiprecision::pow(
       boost::multiprecision::cpp_int(10), static_cast<unsigned>(std::abs(scale)));
@@ -424,7 +428,9 @@ bool Reader::readTerms(std::vector<Term>& terms, std::size_t form, const std::st
     std::optional<Token> number;
     if (token_.kind == Kind::Number) {
       number = token_;
-      coefficient *= toRational(token_.text);
+      const bool negative = coefficient < 0;
+      coefficient = toRational(token_.text);
+      if (negative) coefficient = -coefficient;
       if (!next()) return false;
     }
     if (token_.kind != Kind::Name) {
