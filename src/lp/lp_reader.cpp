@@ -90,10 +90,14 @@ struct Token {
   Keyword keyword = Keyword::None;
 };
 
+// A keyword of two words may hold a tab between them; a message shows a blank.
 std::string quote(std::string_view word) {
   constexpr std::size_t kShown = 20;
-  if (word.size() > kShown) return format(messages::kLpQuotedCut, word.substr(0, kShown));
-  return format(messages::kLpQuoted, word);
+  std::string shown(word.substr(0, kShown));
+  for (char& c : shown) {
+    if (isBlank(c)) c = ' ';
+  }
+  return format(word.size() > kShown ? messages::kLpQuotedCut : messages::kLpQuoted, shown);
 }
 
 std::string describeByte(unsigned char byte) {
@@ -437,10 +441,9 @@ bool Reader::readTerms(std::vector<Term>& terms, std::size_t form, const std::st
       if (number) {
         const bool relation =
             token_.kind == Kind::Less || token_.kind == Kind::Greater || token_.kind == Kind::Equal;
+        // The constant with its sign, if any, as one word.
         const std::string shown =
-            quote(text_.substr(static_cast<std::size_t>(first.text.data() - text_.data()),
-                               static_cast<std::size_t>(number->text.data() - first.text.data()) +
-                                   number->text.size()));
+            quote(std::string(hasSign ? first.text : "") + std::string(number->text));
         if (token_.kind == Kind::Other) {
           return failUnexpected(format(messages::kLpExpectedVariable, quote(number->text), context,
                                        describe(token_)));

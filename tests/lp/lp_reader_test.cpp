@@ -139,8 +139,11 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "line 1, column 11: the objective holds the variable \"x\" twice: write it once, with its "
        "coefficients added up"},
       {"max 3x+2y + 5\nst\nx<=4\n",
-       "line 1, column 11: the objective holds the constant \"+ 5\": the tableau has no place for "
+       "line 1, column 11: the objective holds the constant \"+5\": the tableau has no place for "
        "a "
+       "constant; leave it out and add it to the optimum by hand"},
+      {"max 3x\n-\t7\nst\nx<=4\n",
+       "line 2, column 1: the objective holds the constant \"-7\": the tableau has no place for a "
        "constant; leave it out and add it to the optimum by hand"},
       {"max 3x 2y\nst\nx<=4\n",
        "line 1, column 8: expected \"+\" or \"-\" and a further term of the objective, or "
@@ -205,7 +208,7 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "line 4, column 5: row r.4 holds the variable \"x\" twice: write it once, with its "
        "coefficients added up"},
       {rows + "x + y + 1 <= 4\n",
-       "line 4, column 7: the constant \"+ 1\" stands among the terms of row r.4: move it to the "
+       "line 4, column 7: the constant \"+1\" stands among the terms of row r.4: move it to the "
        "right-hand side, as in \"x + y <= 3\" for \"x + y + 1 <= 4\""},
       {rows + "c: -1 <= x + y <= 4\n",
        "line 4, column 4: row c starts with the constant \"-1\": a row is its terms, a relation "
@@ -307,6 +310,9 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
       {rows + "max 3x\n",
        "line 4, column 1: \"max\" is out of place: an LP text holds the objective, then \"subject "
        "to\" and the rows, then \"bounds\", then \"end\""},
+      {"max 3x\nst\nx<=4\nsubject\tto\n",
+       "line 4, column 1: \"subject to\" is out of place: an LP text holds the objective, then "
+       "\"subject to\" and the rows, then \"bounds\", then \"end\""},
       {bounds + "x <= 3\nbounds\n",
        "line 6, column 1: \"bounds\" is out of place: an LP text holds the objective, then "
        "\"subject to\" and the rows, then \"bounds\", then \"end\""},
