@@ -22,7 +22,8 @@ struct Term {
 };
 
 struct Row {
-  std::string name;  ///< as written, or "r.N" for the N-th row (from 1) when it has none
+  /// As written, or "r.N" when it has none: N is the line it starts on, as GLPK names it.
+  std::string name;
   std::vector<Term> terms;  ///< in the order written, each variable at most once
   RowType type = RowType::LessEqual;
   Rational rhs;
@@ -37,8 +38,8 @@ struct Bounds {
 
 struct LpModel {
   Sense sense = Sense::Maximize;
-  std::string objectiveName;      ///< as written, or "obj" when it has none
-  std::vector<Term> objective;    ///< each variable at most once
+  std::string objectiveName;    ///< as written, or "obj" when it has none
+  std::vector<Term> objective;  ///< each variable at most once
   std::vector<Row> rows;
   std::vector<std::string> variables;  ///< in order of first appearance, bounds included
   std::vector<Bounds> bounds;          ///< one per variable

@@ -389,7 +389,10 @@ TEST(LpReader, RepeatedVariableStopsAtTheRowOrTermLimit) {
   EXPECT_EQ(readLp(text).error,
             "line 100002, column 28: the LP has more than 1000000 terms, the most this program "
             "reads");
-  EXPECT_EQ(readLp("max x\nst\nx+" + std::string(10'000'000, 'x') + "\n").error,
+  // A ten-megabyte name is refused at its start, after one pass over it.
+  std::string longName = "max x\nst\nx+";
+  longName.resize(longName.size() + 10'000'000, 'x');
+  EXPECT_EQ(readLp(longName).error,
             "line 3, column 3: the name \"xxxxxxxxxxxxxxxxxxxx...\" is longer than 255 characters");
 }
 
