@@ -481,6 +481,8 @@ bool Reader::readTerms(std::vector<Term>& terms, std::size_t form, const std::st
     if (!next()) return false;
     if (token_.kind != Kind::Plus && token_.kind != Kind::Minus) {
       lone = bare && token_.line > previousLine_;
+      // No spare capacity: many short rows would otherwise hold up to twice their terms.
+      terms.shrink_to_fit();
       return true;
     }
   }

@@ -19,8 +19,10 @@ inline constexpr std::size_t kMaxRows = 100000;
 inline constexpr std::size_t kMaxTerms = 1000000;
 /// The longest name or number, in characters (GLPK's limit).
 inline constexpr std::size_t kMaxTokenLength = 255;
-/// A number's exponent, as written, lies within -kMaxExponent..kMaxExponent.
-inline constexpr int kMaxExponent = 400;
+/// A number's exponent, as written, lies within -kMaxExponent..kMaxExponent: far beyond what a
+/// float tableau holds, and small enough that exact fractions stay cheap (their reduction grows
+/// with the square of their digits).
+inline constexpr int kMaxExponent = 100;
 
 struct LpReadResult {
   std::optional<LpModel> model;

@@ -101,8 +101,8 @@ TEST(LpReader, ReadsWhatGlpkReads) {
       {"max 3x\nst\nx<=4\nbounds\nx <= -1\nx >= -5\nend\n\\ tail\n",
        "max obj: 3 x\nr.3@3: 1 x <= 4\nx -5..-1\n"},
       // An exponent at the limit is read exactly.
-      {"max 1e400x + 1e-400y\nst\nx<=4\n", "max obj: 1" + std::string(400, '0') + " x 1/1" +
-                                               std::string(400, '0') +
+      {"max 1e100x + 1e-100y\nst\nx<=4\n", "max obj: 1" + std::string(100, '0') + " x 1/1" +
+                                               std::string(100, '0') +
                                                " y\nr.3@3: 1 x <= 4\n"
                                                "x 0..inf\ny 0..inf\n"},
   };
@@ -181,9 +181,9 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
       {"max 3ex\nst\nx<=4\n",
        "line 1, column 5: the number \"3e\" has no digits in its exponent; \"2e1\" is 20"},
       {"max 1e999999999x\nst\nx<=4\n",
-       "line 1, column 5: the exponent of the number \"1e999999999\" is outside -400..400"},
-      {"max 3e-401x\nst\nx<=4\n",
-       "line 1, column 5: the exponent of the number \"3e-401\" is outside -400..400"},
+       "line 1, column 5: the exponent of the number \"1e999999999\" is outside -100..100"},
+      {"max 3e-101x\nst\nx<=4\n",
+       "line 1, column 5: the exponent of the number \"3e-101\" is outside -100..100"},
       {"max 3 .x\nst\nx<=4\n",
        "line 1, column 7: expected a variable after the coefficient \"3\" in the objective, found "
        "\".\""},
