@@ -257,7 +257,9 @@ bool Reader::failUnexpected(const std::string& generic) {
     }
   }
   std::string what = generic;
-  if (token_.kind == Kind::Name && keywordOf(token_.text) != Keyword::None) {
+  if (token_.kind == Kind::Name &&
+      (keywordOf(token_.text) != Keyword::None || sameWord(token_.text, "subject") ||
+       sameWord(token_.text, "such"))) {
     what += format(messages::kLpIndentedKeyword, quote(token_.text));
   }
   return fail(what);
@@ -685,7 +687,6 @@ bool Reader::readBound() {
   }
   BoundNote& note = notes_[index];
   Bounds& bounds = model_.bounds[index];
-  const std::string line = std::to_string(start.line);
   if (lowerValue) {
     if (lowerValue->infinite > 0) {
       return failAt(start.line, start.column,

@@ -73,7 +73,8 @@ TEST(LpReader, ReadsWhatGlpkReads) {
       {"\\ head\nmaximize\n profit : 3 x \\ wood\n + 2 y\nsubject to\n c1 : x +\n y <= 4 \\ m\n\n"
        "c2:\nx - y >= -2\n",
        "max profit: 3 x 2 y\nc1@6: 1 x 1 y <= 4\nc2@9: 1 x -1 y >= -2\nx 0..inf\ny 0..inf\n"},
-      // A byte-order mark, CR LF line ends, tabs; keywords in any case; no "end".
+      // A byte-order mark (which GLPK refuses), CR LF line ends, tabs; keywords in any case; no
+      // "end".
       {"\xef\xbb\xbfMAXIMUM\t3x\r\nSuch That\r\nx<=4\r\n", "max obj: 3 x\n" + kRowAndX},
       {"Minimum 3x\nS.T.\nx<=4\nEND\n", "min obj: 3 x\n" + kRowAndX},
       {"MINIMISE 3x\nsubject \t To\nx<=4\n", "min obj: 3 x\n" + kRowAndX},  // GLPK refuses both
@@ -91,11 +92,11 @@ TEST(LpReader, ReadsWhatGlpkReads) {
        "x!\"#$%&()?@_`'{}|~ 0..inf\na.b 0..inf\ne1 0..inf\nE 0..inf\nX 0..inf\n"},
       // Every form of a bound; a variable named only in the bounds joins the variables there.
       {"max 3x\nst\nx<=4\nbounds\nx>=-2 x<=3 y free z=4 -inf<=w<=+inf 1<=v<=2\n- 3 <= u\n"
-       "q<=INFINITY\nr >= -Inf\n0 <= s <= 0\nt <= 0\n",
+       "q<=+INFINITY\nr >= -Inf\n0 <= s <= 0\nt <= 0\n",
        "max obj: 3 x\nr.3@3: 1 x <= 4\nx -2..3\ny -inf..inf\nz 4..4\nw -inf..inf\nv 1..2\n"
        "u -3..inf\nq 0..inf\nr -inf..inf\ns 0..0\nt 0..0\n"},
       // "inf" without a sign, and a lower bound alone at the end of the text: GLPK refuses both.
-      {"max 3x\nst\nx<=4\nbounds\nx <= inf\n2.5 <= y",
+      {"max 3x\nst\nx<=4\nbounds\nx <= Infinity\n2.5 <= y",
        "max obj: 3 x\nr.3@3: 1 x <= 4\nx 0..inf\ny 5/2..inf\n"},
       // A bound may come before the one that makes its variable's bounds consistent.
       {"max 3x\nst\nx<=4\nbounds\nx <= -1\nx >= -5\nend\n\\ tail\n",
@@ -154,6 +155,10 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "\"subject "
        "to\" at the start of a line, found \"st\"; \"st\" is a keyword only at the start of a "
        "line"},
+      {"max 3x\n subject to\nx<=4\n",
+       "line 2, column 2: expected \"+\" or \"-\" and a further term of the objective, or "
+       "\"subject to\" at the start of a line, found \"subject\"; \"subject\" is a keyword only at "
+       "the start of a line"},
       {"max 3x\nbounds\nx<=4\n",
        "line 2, column 1: \"subject to\" and its rows are missing before \"bounds\": an LP has at "
        "least one row"},
