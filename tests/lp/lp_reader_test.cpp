@@ -382,23 +382,27 @@ TEST(LpReader, LongLineOfTermsIsReadWhole) {
   EXPECT_EQ(result.model->rows[0].terms.back().coefficient, Rational(1, 400));
 }
 
-TEST(LpReader, RepeatedVariableStopsAtTheRowOrTermLimit) {
+TEST(LpReader, RepeatedVariableStopsAtTheRowLimit) {
   std::string text = "max x\nst\n";
   for (int i = 0; i < 100'001; ++i) text += "x <= 1\n";
   EXPECT_EQ(readLp(text).error,
             "line 100003, column 1: the LP has more than 100000 rows, the most this program reads");
-  // Ten terms in each of 100000 rows and one in the objective: the limit is passed by the last
-  // term, the millionth and first.
-  text = "max x0\nst\n";
-  for (int i = 0; i < 100'000; ++i) text += "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9<=1\n";
-  EXPECT_EQ(readLp(text).error,
-            "line 100002, column 28: the LP has more than 1000000 terms, the most this program "
-            "reads");
   // A ten-megabyte name is refused at its start, after one pass over it.
   std::string longName = "max x\nst\nx+";
   longName.resize(longName.size() + 10'000'000, 'x');
   EXPECT_EQ(readLp(longName).error,
             "line 3, column 3: the name \"xxxxxxxxxxxxxxxxxxxx...\" is longer than 255 characters");
+}
+
+// Labelled long: a million terms take minutes under valgrind.
+TEST(LpReader, MillionTermsStopAtTheTermLimit) {
+  // Ten terms in each of 100000 rows and one in the objective: the limit is passed by the last
+  // term, the millionth and first.
+  std::string text = "max x0\nst\n";
+  for (int i = 0; i < 100'000; ++i) text += "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9<=1\n";
+  EXPECT_EQ(readLp(text).error,
+            "line 100002, column 28: the LP has more than 1000000 terms, the most this program "
+            "reads");
 }
 
 }  // namespace
