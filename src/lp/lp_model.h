@@ -22,7 +22,8 @@ struct Term {
 };
 
 struct Row {
-  std::string name;         ///< as written, or "r.N" for the N-th row (from 1) when it has none
+  /// As written, or "r.N" when it has none: N is the line it starts on, as GLPK names it.
+  std::string name;
   std::vector<Term> terms;  ///< in the order written, each variable at most once
   RowType type = RowType::LessEqual;
   Rational rhs;

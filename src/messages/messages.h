@@ -152,4 +152,128 @@ inline constexpr Template<0> kLayoutFlag = "layout flag";
 inline constexpr Template<3> kTableauTooLarge =
     "its tableau would have {} rows and {} columns, more than the {} cells a tableau may have";
 
+// The LP reader's refusals.
+// kLpAt places each at its line and column; what stands there is kLpQuoted, kLpQuotedCut,
+// kLpEndOfText or kByteCode, and the part of the LP is kLpObjective or kLpRow.
+inline constexpr Template<3> kLpAt = "line {}, column {}: {}";
+inline constexpr Template<1> kLpQuoted = "\"{}\"";
+/// The first characters of a longer word.
+inline constexpr Template<1> kLpQuotedCut = "\"{}...\"";
+inline constexpr Template<0> kLpEndOfText = "the end of the text";
+inline constexpr Template<0> kLpObjective = "the objective";
+inline constexpr Template<1> kLpRow = "row {}";
+// Appended to a refusal that found the word of a keyword away from the start of its line.
+inline constexpr Template<1> kLpIndentedKeyword = "; {} is a keyword only at the start of a line";
+inline constexpr Template<0> kLpFreeUnderRows = "; \"x free\" is a bound, written under \"bounds\"";
+// The words and numbers.
+inline constexpr Template<2> kLpNameTooLong = "the name {} is longer than {} characters";
+inline constexpr Template<2> kLpNumberTooLong = "the number {} is longer than {} characters";
+inline constexpr Template<1> kLpNoExponentDigits =
+    "the number {} has no digits in its exponent; \"2e1\" is 20";
+inline constexpr Template<3> kLpExponentOutside =
+    "the exponent of the number {} is outside -{}..{}";
+inline constexpr Template<1> kLpNotAscii =
+    "{} cannot stand in an LP text: names are written in Latin letters, digits and signs such "
+    "as \"_\" and \".\"";
+// A sign that a student may take from a textbook's notation.
+inline constexpr Template<0> kLpStar =
+    "\"*\" stands between a coefficient and its variable: write \"3 x\" or \"3x\"";
+inline constexpr Template<0> kLpSlash =
+    "\"/\" cannot write a fraction: write the coefficient as a decimal, as in \"0.5 x\"";
+inline constexpr Template<0> kLpComma =
+    "\",\" lists nothing in an LP text: join terms with \"+\" or \"-\", and write one bound per "
+    "variable under \"bounds\", as in \"x >= 0\" (every variable is at least 0 unless its bounds "
+    "say otherwise)";
+inline constexpr Template<1> kLpDecimalComma = "\",\" after {}: the decimal separator is \".\"";
+inline constexpr Template<0> kLpSemicolon =
+    "\";\" ends nothing in an LP text: the objective and each row end where their line ends";
+inline constexpr Template<1> kLpQuadratic =
+    "{} starts a quadratic term: the simplex tableau solves linear programs only";
+// The objective.
+inline constexpr Template<1> kLpNoSense =
+    "expected \"maximize\" or \"minimize\" (or \"max\", \"min\") at the start of a line, found {}";
+inline constexpr Template<1> kLpColonAfterSense =
+    "\":\" after {}: write the objective right after it, as in \"max 3x + 2y\", or name it "
+    "first, as in \"max profit: 3x + 2y\"";
+inline constexpr Template<2> kLpExpectedTerms = "expected the terms of {}, found {}";
+inline constexpr Template<1> kLpObjectiveConstant =
+    "the objective holds the constant {}: the tableau has no place for a constant; leave it out "
+    "and add it to the optimum by hand";
+inline constexpr Template<1> kLpExpectedSubjectTo =
+    "expected \"+\" or \"-\" and a further term of the objective, or \"subject to\" at the start "
+    "of a line, found {}";
+inline constexpr Template<1> kLpNoSubjectTo =
+    "\"subject to\" and its rows are missing before {}: an LP has at least one row";
+// The terms of the objective and of the rows.
+inline constexpr Template<3> kLpExpectedTermAfterSign = "expected a term after {} in {}, found {}";
+inline constexpr Template<3> kLpExpectedVariable =
+    "expected a variable after the coefficient {} in {}, found {}";
+inline constexpr Template<2> kLpVariableTwice =
+    "{} holds the variable {} twice: write it once, with its coefficients added up";
+// The rows.
+inline constexpr Template<1> kLpNoRows = "expected the rows after \"subject to\", found {}";
+inline constexpr Template<2> kLpRowStartsWithConstant =
+    "{} starts with the constant {}: a row is its terms, a relation and a constant right-hand "
+    "side, as in \"x + y <= 4\"; write a range such as \"-1 <= x + y <= 4\" as two rows";
+inline constexpr Template<2> kLpConstantOnLeft =
+    "the constant {} stands among the terms of {}: move it to the right-hand side, as in "
+    "\"x + y <= 3\" for \"x + y + 1 <= 4\"";
+inline constexpr Template<2> kLpExpectedRelation =
+    "expected a relation (<=, >= or =) after the terms of {}, found {}";
+inline constexpr Template<2> kLpVariableOnRight =
+    "the right-hand side of {} holds the variable {}: move every variable to the left, as in "
+    "\"x - y <= 0\" for \"x <= y\"";
+inline constexpr Template<2> kLpExpectedRightHandSide =
+    "expected a number as the right-hand side of {}, found {}";
+inline constexpr Template<2> kLpAfterRightHandSide =
+    "{} ends with its right-hand side, but its line goes on with {}";
+inline constexpr Template<2> kLpRowNameTwice = "a row named {} stands already on line {}";
+inline constexpr Template<2> kLpDefaultNameTaken =
+    "this row has no name, and the name it would get, {}, is taken by the row on line {}: name "
+    "this row";
+inline constexpr Template<1> kLpUnknownSection =
+    "{} at the start of a line is no section of an LP text: the sections are the objective, "
+    "\"subject to\", \"bounds\" and \"end\"";
+inline constexpr Template<1> kLpExpectedRowOrSection =
+    "expected a row, \"bounds\" or \"end\", found {}";
+// The bounds.
+inline constexpr Template<1> kLpExpectedBoundVariable = "expected a variable in a bound, found {}";
+inline constexpr Template<2> kLpExpectedLessAfterLower =
+    "expected \"<=\" after the lower bound {}, found {}; an upper bound is written \"x <= 4\"";
+inline constexpr Template<2> kLpExpectedBoundRelation =
+    "expected \"<=\", \">=\", \"=\" or \"free\" after {} in a bound, found {}";
+inline constexpr Template<2> kLpExpectedBoundValue =
+    "expected a number or \"inf\" after {} in a bound, found {}";
+inline constexpr Template<1> kLpExpectedFixedValue =
+    "expected a number after \"=\" in a bound, found {}";
+inline constexpr Template<2> kLpAfterLowerBound =
+    "{} cannot follow a lower bound of {}: write \"2 <= x <= 4\", or each bound on its own";
+inline constexpr Template<2> kLpInfiniteLower = "the lower bound of {} cannot be {}";
+inline constexpr Template<2> kLpInfiniteUpper = "the upper bound of {} cannot be {}";
+inline constexpr Template<2> kLpLowerBoundTwice =
+    "the lower bound of {} is set already on line {}; set each bound once";
+inline constexpr Template<2> kLpUpperBoundTwice =
+    "the upper bound of {} is set already on line {}; set each bound once";
+inline constexpr Template<3> kLpNoValue =
+    "the bounds of {} leave it no value: its lower bound {} is above its upper bound {}";
+inline constexpr Template<2> kLpNoValueBelowZero =
+    "the bounds of {} leave it no value: its upper bound {} is below 0, its lower bound unless "
+    "one is given; for a negative variable write \"-inf <= x <= -1\"";
+inline constexpr Template<1> kLpExpectedBoundOrEnd = "expected a bound or \"end\", found {}";
+// The sections after the bounds and the size of the whole.
+inline constexpr Template<1> kLpIntegerSection =
+    "{} starts a section of integer variables, which this program does not read: the simplex "
+    "tableau solves the LP relaxation only; leave the section out to solve that";
+inline constexpr Template<1> kLpOutOfPlace =
+    "{} is out of place: an LP text holds the objective, then \"subject to\" and the rows, then "
+    "\"bounds\", then \"end\"";
+inline constexpr Template<1> kLpAfterEnd =
+    "{} follows \"end\", after which only comments may stand";
+inline constexpr Template<1> kLpTooManyVariables =
+    "the LP has more than {} variables, the most this program reads";
+inline constexpr Template<1> kLpTooManyRows =
+    "the LP has more than {} rows, the most this program reads";
+inline constexpr Template<1> kLpTooManyTerms =
+    "the LP has more than {} terms, the most this program reads";
+
 }  // namespace dsimplex::messages

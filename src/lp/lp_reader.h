@@ -1,0 +1,35 @@
+// Reads an LP written in the CPLEX LP format, as GLPK reads it, into an LpModel, or refuses it
+// with one message that names the line and column.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lp/lp_model.h"
+
+namespace dsimplex::lp {
+
+// What one text may ask for, so that hostile text cannot claim memory beyond a fixed amount; far
+// above any problem that a tableau shows.
+inline constexpr std::size_t kMaxVariables = 100000;
+inline constexpr std::size_t kMaxRows = 100000;
+/// Terms of the objective and the rows together.
+inline constexpr std::size_t kMaxTerms = 1000000;
+/// The longest name or number, in characters (GLPK's limit).
+inline constexpr std::size_t kMaxTokenLength = 255;
+/// A number's exponent, as written, lies within -kMaxExponent..kMaxExponent: far beyond what a
+/// float tableau holds, and small enough that exact fractions stay cheap (their reduction grows
+/// with the square of their digits).
+inline constexpr int kMaxExponent = 100;
+
+struct LpReadResult {
+  std::optional<LpModel> model;
+  /// "line L, column C: WHAT" when the text is refused, without a full stop.
+  std::string error;
+};
+
+LpReadResult readLp(std::string_view text);
+
+}  // namespace dsimplex::lp

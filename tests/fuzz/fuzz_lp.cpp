@@ -1,0 +1,67 @@
+// libFuzzer target: the LP reader on arbitrary text. A text gives a model that keeps the model's
+// promises, or one message at a line and column; nothing else.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lp/lp_reader.h"
+
+namespace {
+
+using dsimplex::lp::LpModel;
+using dsimplex::lp::Term;
+
+void check(bool holds) {
+  if (!holds) std::abort();
+}
+
+void checkForm(const LpModel& model, const std::vector<Term>& terms) {
+  std::set<std::size_t> seen;
+  for (const Term& term : terms) {
+    check(term.variable < model.variables.size());
+    check(seen.insert(term.variable).second);
+  }
+}
+
+void checkModel(const LpModel& model) {
+  check(model.bounds.size() == model.variables.size());
+  check(model.variables.size() <= dsimplex::lp::kMaxVariables);
+  check(model.rows.size() <= dsimplex::lp::kMaxRows);
+  check(!model.objectiveName.empty() && !model.rows.empty());
+  checkForm(model, model.objective);
+  std::set<std::string> rowNames;
+  for (const auto& row : model.rows) {
+    checkForm(model, row.terms);
+    check(rowNames.insert(row.name).second);
+    check(row.line >= 1);
+  }
+  const std::set<std::string> names(model.variables.begin(), model.variables.end());
+  check(names.size() == model.variables.size());
+  for (const auto& bounds : model.bounds) {
+    check(!bounds.lower || !bounds.upper || *bounds.lower <= *bounds.upper);
+  }
+}
+
+void checkError(std::string_view error) {
+  check(error.starts_with("line ") && error.find(", column ") != std::string_view::npos);
+  check(!error.ends_with('.') && error.size() < 1000);
+  for (const char c : error) check(c >= 0x20 && c < 0x7f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const dsimplex::lp::LpReadResult result = dsimplex::lp::readLp(text);
+  check(result.model.has_value() == result.error.empty());
+  if (result.model) {
+    checkModel(*result.model);
+  } else {
+    checkError(result.error);
+  }
+  return 0;
+}
