@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs, on Debian or Ubuntu, what building dsimplex needs and is not there yet: cmake, g++,
-# ninja and Boost's headers; with --tests also GoogleTest; and any further Debian packages named on the command
-# line. Installs as root, or through sudo when run by another user; does nothing when all is there.
+# ninja and Boost's headers; with --tests also GoogleTest, GLPK's glpsol and Python; and any
+# further Debian packages named on the command line. Installs as root, or through sudo when run by another user; does nothing when all is there.
 #
 #   scripts/install-prerequisites.sh [--tests] [PACKAGE...]
 set -eu
@@ -15,6 +15,9 @@ command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
 if [ "${1:-}" = "--tests" ]; then
   shift
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+  # The LP input's peer test solves the same LPs with GLPK's glpsol, driven from Python.
+  command -v glpsol >/dev/null 2>&1 || need="$need glpk-utils"
+  command -v python3 >/dev/null 2>&1 || need="$need python3"
 fi
 for package in "$@"; do
   dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||

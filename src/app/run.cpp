@@ -9,6 +9,9 @@
 #include "app/options.h"
 #include "app/solver.h"
 #include "engine/tableau.h"
+#include "lp/lp_answer.h"
+#include "lp/lp_reader.h"
+#include "lp/lp_tableau.h"
 #include "messages/messages.h"
 #include "model/number_reader.h"
 #include "model/problem_file.h"
@@ -33,9 +36,9 @@ void cannotOpen(int systemErrno, std::string_view path, Output& out, Diagnostics
                         : format(messages::kCannotOpen, path));
 }
 
-void refuse(const LoadResult& result, std::string_view path, Output& out,
+void refuse(std::string_view error, std::string_view path, Output& out,
             Diagnostics& diagnostics) {
-  const std::string refusal = format(messages::kFileRefused, path, result.error);
+  const std::string refusal = format(messages::kFileRefused, path, error);
   writeLine(out, refusal);
   // A user whose output goes to a file still sees why nothing was solved.
   if (!diagnostics.outputIsTerminal()) diagnostics.plain(refusal);
@@ -46,6 +49,23 @@ long long passLimitFor(const Problem& problem, std::optional<long long> asked) {
   return asked.value_or(2 * static_cast<long long>(problem.rowCount()) + 1);
 }
 
+struct Solved {
+  Tableau last;
+  SolverEnd end;
+};
+
+// The banner, every pass and the checks of a loaded problem.
+Solved solve(const Problem& problem, const LoadResult& result, std::optional<long long> passes,
+             Output& out, Diagnostics& diagnostics) {
+  out.write(texts::kBanner);
+  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
+  const bool unitStart = checkStart(problem, diagnostics);
+  Solved solved{.last = startingTableau(problem), .end = {}};
+  solved.end = runSolver(problem, solved.last, passLimitFor(problem, passes), out);
+  checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
+  return solved;
+}
+
 int solveLoaded(const LoadResult& result, std::string_view path, const Problem& problem,
                 std::optional<long long> passes, Output& out, Diagnostics& diagnostics) {
   switch (result.status) {
@@ -53,17 +73,12 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
       cannotOpen(result.readErrno, path, out, diagnostics);
       return kExitFailure;
     case LoadStatus::Malformed:
-      refuse(result, path, out, diagnostics);
+      refuse(result.error, path, out, diagnostics);
       return kExitFailure;
     case LoadStatus::Loaded:
       break;
   }
-  out.write(texts::kBanner);
-  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
-  const bool unitStart = checkStart(problem, diagnostics);
-  Tableau tableau = startingTableau(problem);
-  const SolverEnd end = runSolver(problem, tableau, passLimitFor(problem, passes), out);
-  checkResult(problem, tableau, end, unitStart, diagnostics);
+  solve(problem, result, passes, out, diagnostics);
   return kExitSuccess;
 }
 
@@ -85,11 +100,56 @@ int solveFile(const std::string& path, std::optional<long long> passes, Output& 
   return solveLoaded(result, path, problem, passes, out, diagnostics);
 }
 
-// The LP input's branch point: `options.file` is an LP text, solved or, with --tableau, printed
-// as the problem file it becomes.
-int runLp(const Options& options, [[maybe_unused]] Output& out, Diagnostics& diagnostics) {
-  diagnostics.plain(format(messages::kLpNotAvailable, *options.file));
-  return kExitFailure;
+// The whole of a file, for a reader that needs its text at once; the system's error number when
+// it cannot be opened or read, else 0.
+int readWholeFile(const std::string& path, std::string& text) {
+  errno = 0;
+  std::FILE* const file = console::openForReading(path.c_str());
+  if (file == nullptr) return errno != 0 ? errno : ENOENT;
+  char block[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  const int readErrno = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(file);
+  return readErrno;
+}
+
+// An LP text: refused, printed as the problem file it becomes (--tableau), or solved as that
+// file is, between the map of its columns and the answer in the LP's terms.
+int runLp(const Options& options, Output& out, Diagnostics& diagnostics) {
+  const std::string& path = *options.file;
+  std::string text;
+  if (const int systemErrno = readWholeFile(path, text); systemErrno != 0) {
+    cannotOpen(systemErrno, path, out, diagnostics);
+    return kExitFailure;
+  }
+  const lp::LpReadResult read = lp::readLp(text);
+  if (!read.model) {
+    refuse(read.error, path, out, diagnostics);
+    return kExitFailure;
+  }
+  const lp::LpTableauResult built = lp::buildTableau(*read.model);
+  if (!built.tableau) {
+    refuse(built.error, path, out, diagnostics);
+    return kExitFailure;
+  }
+  const lp::LpTableau& tableau = *built.tableau;
+  if (options.tableau) {
+    out.write(tableau.problemFile);
+    return kExitSuccess;
+  }
+  Problem problem;
+  const LoadResult loaded = loadProblemFromBytes(tableau.problemFile, problem);
+  // The tableau's writer and the loader share one format; a refusal here is the program's fault.
+  if (loaded.status != LoadStatus::Loaded) {
+    refuse(loaded.error, path, out, diagnostics);
+    return kExitFailure;
+  }
+  lp::printColumnMap(*read.model, tableau, out);
+  const Solved solved = solve(problem, loaded, options.passes, out, diagnostics);
+  lp::printAnswer(*read.model, tableau, solved.last, solved.end.lastChoice.verdict,
+                  solved.end.passes, out);
+  return kExitSuccess;
 }
 
 }  // namespace

@@ -55,9 +55,6 @@ inline constexpr Template<1> kOptionTakesNoValue = "option {} takes no value";
 inline constexpr Template<1> kBadPassCount =
     "the number of passes must be a whole number from 1 to 9223372036854775807, not \"{}\"";
 inline constexpr Template<0> kTableauWithoutLp = "option --tableau is valid only with --lp";
-/// Until the LP input is wired in.
-inline constexpr Template<1> kLpNotAvailable =
-    "cannot read {} as an LP: this build has no LP input";
 
 // Checks of the start and of the result. A check of the result names the report it is about.
 inline constexpr Template<2> kAboutReport = "report [{}]: {}";

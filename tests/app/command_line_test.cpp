@@ -44,22 +44,26 @@ TEST(CommandLine, FailuresPrintOneLineSayWhyAndExitMinusOne) {
   }
 }
 
-// A golden case is a problem NAME.txt, in tests/golden or a shipped example, run from its own
-// folder by its bare name, so that a message that names it holds no path; tests/golden/README
-// says which files beside it hold what it must print.
+// A golden case is a problem NAME.txt, or an LP NAME.lp run with --lp, in tests/golden or a
+// shipped example, run from its own folder by its bare name, so that a message that names it
+// holds no path; tests/golden/README says which files beside it hold what it must print.
 struct GoldenCase {
-  std::string name;
+  std::string name;  ///< the stem of the files beside it: NAME for NAME.txt, NAME.lp for an LP
   std::string folder;
   bool shipped = false;
-  friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.folder << '/' << c.name; }
+  bool lp() const { return name.ends_with(".lp"); }
+  std::string file() const { return lp() ? name : name + ".txt"; }
+  friend void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.folder << '/' << c.file();
+  }
 };
 
 std::vector<GoldenCase> casesIn(const std::string& folder, bool shipped) {
   std::vector<GoldenCase> cases;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".txt") {
-      cases.push_back({entry.path().stem().string(), folder, shipped});
-    }
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() == ".txt") cases.push_back({path.stem().string(), folder, shipped});
+    if (path.extension() == ".lp") cases.push_back({path.filename().string(), folder, shipped});
   }
   return cases;
 }
@@ -77,7 +81,9 @@ class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenRun, MatchesByteForByte) {
   const GoldenCase& c = GetParam();
-  const ChildRun run = runBinary({c.name + ".txt"}, {.directory = c.folder});
+  const std::vector<std::string> args =
+      c.lp() ? std::vector<std::string>{"--lp", c.file()} : std::vector<std::string>{c.file()};
+  const ChildRun run = runBinary(args, {.directory = c.folder});
   EXPECT_EQ(run.out, readExpected(dataPath(c.name + ".expected")));
   const std::string err = dataPath(c.name + ".err");
   const bool writesErr = std::filesystem::is_regular_file(err);
@@ -89,7 +95,9 @@ TEST_P(GoldenRun, MatchesByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           return info.param.name;
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
                          });
 
 // Every expected file is some case's, and no name is a case twice: a file that belongs to no
@@ -101,7 +109,7 @@ TEST(GoldenFolder, EveryFileBelongsToOneCase) {
   }
   for (const auto& entry : std::filesystem::directory_iterator(DSIMPLEX_TEST_DATA)) {
     const std::string extension = entry.path().extension().string();
-    if (extension == ".txt" || entry.path().filename() == "README") continue;
+    if (extension == ".txt" || extension == ".lp" || entry.path().filename() == "README") continue;
     EXPECT_TRUE(extension == ".expected" || extension == ".err" || extension == ".status")
         << entry.path();
     EXPECT_TRUE(names.contains(entry.path().stem().string())) << entry.path() << " has no problem";

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Solves generated LPs with `dsimplex --lp` and with GLPK's exact simplex (`glpsol --exact --lp`)
+and compares verdicts and optimal objective values. A run that ends without a verdict or with a
+warning on standard error is counted apart, not compared: the warning has told the user already.
+
+Usage: glpsol_peer.py DSIMPLEX [COUNT] [SEED]
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+def term(coefficient, name, first):
+    sign = "-" if coefficient < 0 else ("" if first else "+")
+    magnitude = abs(coefficient)
+    text = ("%g" % magnitude) if magnitude != 1 else ""
+    return f"{sign} {text} {name}".replace("  ", " ")
+
+
+def number(rng):
+    if rng.random() < 0.8:
+        return rng.randint(-9, 9)
+    return rng.randint(-99, 99) / 10
+
+
+def generate(rng):
+    """One LP text: min or max, <=/>=/= rows, and now and then a bound of every kind."""
+    n = rng.randint(1, 5)
+    m = rng.randint(1, 5)
+    names = [f"x{j + 1}" for j in range(n)]
+    lines = ["Maximize" if rng.random() < 0.5 else "Minimize"]
+    objective = [(number(rng), v) for v in names]
+    objective = [(c, v) for c, v in objective if c != 0] or [(1, names[0])]
+    lines.append(" obj: " + " ".join(term(c, v, i == 0) for i, (c, v) in enumerate(objective)))
+    lines.append("Subject To")
+    for i in range(m):
+        terms = [(number(rng), v) for v in names if rng.random() < 0.8]
+        terms = [(c, v) for c, v in terms if c != 0] or [(1, rng.choice(names))]
+        relation = rng.choice(["<=", "<=", "<=", ">=", "="])
+        rhs = rng.randint(-5, 30) if relation != "<=" else rng.randint(-3, 40)
+        body = " ".join(term(c, v, k == 0) for k, (c, v) in enumerate(terms))
+        lines.append(f" c{i + 1}: {body} {relation} {rhs}")
+    bounds = []
+    for v in names:
+        kind = rng.random()
+        if kind < 0.06:
+            bounds.append(f" {v} free")
+        elif kind < 0.12:
+            bounds.append(f" {v} <= {rng.randint(1, 12)}")
+        elif kind < 0.18:
+            low = rng.randint(-4, 4)
+            bounds.append(f" {low} <= {v} <= {low + rng.randint(0, 10)}")
+        elif kind < 0.22:
+            bounds.append(f" {v} >= {rng.randint(-5, 5)}")
+        elif kind < 0.24:
+            bounds.append(f" {v} = {rng.randint(-3, 3)}")
+        elif kind < 0.27:
+            bounds.append(f" -inf <= {v} <= {rng.randint(-3, 8)}")
+    if bounds:
+        lines.append("Bounds")
+        lines.extend(bounds)
+    lines.append("End")
+    return "\n".join(lines) + "\n"
+
+
+def glpsol(path, folder):
+    out = os.path.join(folder, "glpsol.out")
+    subprocess.run(["glpsol", "--exact", "--lp", path, "-o", out],
+                   capture_output=True, check=False, timeout=60)
+    text = open(out, encoding="ascii", errors="replace").read()
+    status = re.search(r"^Status:\s+(\S+)", text, re.M).group(1)
+    if status == "OPTIMAL":
+        value = float(re.search(r"^Objective:\s+\S+ = (\S+)", text, re.M).group(1))
+        return "optimal", value
+    if status == "UNBOUNDED":
+        return "unbounded", None
+    if status == "INFEASIBLE" or status == "NOFEAS":
+        return "empty", None
+    return "unknown:" + status, None
+
+
+def dsimplex(binary, path):
+    run = subprocess.run([binary, "--lp", "--passes", "500", path], capture_output=True,
+                         check=False, timeout=60)
+    out = run.stdout.decode("cp1251")
+    if run.returncode != 0:
+        return "refused", None, out + run.stderr.decode("utf-8", "replace")
+    if run.stderr:
+        return "warned", None, run.stderr.decode("utf-8", "replace")
+    for line in out.splitlines():
+        if line.startswith(("Максимум:", "Минимум:")):
+            return "optimal", float(line.rsplit("= ", 1)[1]), out
+        if line.startswith("Оптимума нет:"):
+            return ("empty" if "допустимых" in line else "unbounded"), None, out
+        if line.startswith("Ответа нет:"):
+            return "no verdict", None, out
+    return "no answer", None, out
+
+
+def main():
+    binary = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
+    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261222)
+    tally = {}
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "problem.lp")
+        for k in range(count):
+            text = generate(rng)
+            with open(path, "w", encoding="ascii") as f:
+                f.write(text)
+            expected, value = glpsol(path, folder)
+            verdict, got, detail = dsimplex(binary, path)
+            if verdict in ("warned", "no verdict"):
+                tally[verdict] = tally.get(verdict, 0) + 1
+                continue
+            agrees = verdict == expected and (
+                value is None or abs(got - value) <= 0.011 + 1e-4 * abs(value))
+            key = f"{expected}, agreeing" if agrees else "disagreeing"
+            tally[key] = tally.get(key, 0) + 1
+            if not agrees and len(failures) < 5:
+                failures.append(f"case {k}: glpsol {expected} {value}, dsimplex {verdict} {got}\n"
+                                f"{text}{detail[-600:]}")
+    print(f"{count} LPs: " + ", ".join(f"{n} {what}" for what, n in sorted(tally.items())))
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
