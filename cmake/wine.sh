@@ -41,7 +41,7 @@ make_prefix() {
 case $2 in
 start)
   # A server still running in this prefix (the one the test discovery left for its last seconds,
-  # or one a stopped run left) would refuse the persistent one; -k returns before it is gone.
+  # or one a stopped run left) would refuse the persistent one: kill it and wait until it is gone.
   "$server" -k </dev/null >/dev/null 2>&1 || true
   "$server" -w
   make_prefix
