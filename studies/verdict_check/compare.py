@@ -3,7 +3,7 @@
 and counts how often a wrong verdict comes with a warning on standard error, and how often a
 right one does.
 
-    bench/verdict_check/compare.py BUILT-DSIMPLEX [COUNT [SEED]]
+    studies/verdict_check/compare.py BUILT-DSIMPLEX [COUNT [SEED]]
 
 Needs glpsol (Debian: glpk-utils). Each problem is a small LP, max c.x subject to rows
 a.x <= b or a.x >= b and x >= 0, written as a tableau with one slack column per row (a >= row
@@ -126,6 +126,9 @@ def run_glpsol(lp, out):
 
 
 def main():
+    if len(sys.argv) < 2 or sys.argv[1] in ("-h", "--help"):
+        print(__doc__)
+        sys.exit(0 if len(sys.argv) > 1 else 2)
     binary = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 6000
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
