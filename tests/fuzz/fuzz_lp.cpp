@@ -1,5 +1,6 @@
-// libFuzzer target: the LP reader on arbitrary text. A text gives a model that keeps the model's
-// promises, or one message at a line and column; nothing else.
+// libFuzzer target: the LP input on arbitrary text. A text gives a model that keeps the model's
+// promises, or one message at a line and column; a model gives a tableau that the loader takes
+// (or one refusal), and its run, column map and answer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/solver.h"
+#include "engine/tableau.h"
+#include "lp/lp_answer.h"
 #include "lp/lp_reader.h"
+#include "lp/lp_tableau.h"
+#include "model/problem_file.h"
 
 namespace {
 
@@ -52,6 +58,28 @@ void checkError(std::string_view error) {
   for (const char c : error) check(c >= 0x20 && c < 0x7f);
 }
 
+// A few passes are enough to reach the answer's every branch; a long run adds nothing here.
+constexpr long long kPasses = 20;
+
+void checkTableau(const LpModel& model) {
+  const dsimplex::lp::LpTableauResult built = dsimplex::lp::buildTableau(model);
+  check(built.tableau.has_value() == built.error.empty());
+  if (!built.tableau) return;
+  dsimplex::Problem problem;
+  const dsimplex::LoadResult loaded =
+      dsimplex::loadProblemFromBytes(built.tableau->problemFile, problem);
+  check(loaded.status == dsimplex::LoadStatus::Loaded && !loaded.trailing);
+  check(problem.columnCount == built.tableau->columnCount());
+  static std::string text;
+  static dsimplex::Output out(text);
+  text.clear();
+  dsimplex::Tableau last = dsimplex::startingTableau(problem);
+  dsimplex::lp::printColumnMap(model, *built.tableau, out);
+  const dsimplex::SolverEnd end = dsimplex::runSolver(problem, last, kPasses, out);
+  dsimplex::lp::printAnswer(model, *built.tableau, last, end.lastChoice.verdict, end.passes, out);
+  check(out.flush());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(result.model.has_value() == result.error.empty());
   if (result.model) {
     checkModel(*result.model);
+    checkTableau(*result.model);
   } else {
     checkError(result.error);
   }
