@@ -36,8 +36,7 @@ void cannotOpen(int systemErrno, std::string_view path, Output& out, Diagnostics
                         : format(messages::kCannotOpen, path));
 }
 
-void refuse(std::string_view error, std::string_view path, Output& out,
-            Diagnostics& diagnostics) {
+void refuse(std::string_view error, std::string_view path, Output& out, Diagnostics& diagnostics) {
   const std::string refusal = format(messages::kFileRefused, path, error);
   writeLine(out, refusal);
   // A user whose output goes to a file still sees why nothing was solved.

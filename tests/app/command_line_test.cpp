@@ -53,9 +53,7 @@ struct GoldenCase {
   bool shipped = false;
   bool lp() const { return name.ends_with(".lp"); }
   std::string file() const { return lp() ? name : name + ".txt"; }
-  friend void PrintTo(const GoldenCase& c, std::ostream* os) {
-    *os << c.folder << '/' << c.file();
-  }
+  friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.folder << '/' << c.file(); }
 };
 
 std::vector<GoldenCase> casesIn(const std::string& folder, bool shipped) {
