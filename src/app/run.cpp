@@ -175,7 +175,8 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
   }
   if (!options.file) {
     writeLine(out, format(messages::kMissingArgument));
-    diagnostics.plain(format(messages::kUsage));
+    // The bare call keeps its usage line; after options the usage names them too.
+    diagnostics.plain(format(arguments.size() < 2 ? messages::kUsage : messages::kOptionsUsage));
     return kExitFailure;
   }
   if (options.lp) return runLp(options, out, diagnostics);

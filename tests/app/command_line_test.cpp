@@ -154,8 +154,12 @@ TEST(CommandLine, OptionsInTheGnuManner) {
        "dsimplex: option --tableau is valid only with --lp\n" + kRefusedTail,
        255},
       // Without a file, options or not, the old message.
-      {{"--"}, "Missing argument\n", "dsimplex: usage: dsimplex PROBLEM-FILE\n", 255},
-      {{"--passes", "5"}, "Missing argument\n", "dsimplex: usage: dsimplex PROBLEM-FILE\n", 255},
+      {{"--"}, "Missing argument\n", "dsimplex: usage: dsimplex [OPTION]... FILE\n", 255},
+      {{"--passes", "5"},
+       "Missing argument\n",
+       "dsimplex: usage: dsimplex [OPTION]... FILE\n",
+       255},
+      {{"--lp"}, "Missing argument\n", "dsimplex: usage: dsimplex [OPTION]... FILE\n", 255},
       // A name that starts with "-" is a file after "--"; a lone "-" always is.
       {{"--", "--help"},
        "Error open file --help.\n",
