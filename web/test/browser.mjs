@@ -108,12 +108,13 @@ try {
   }
 
   const format = () => page.$eval('input[name="format"]:checked', (choice) => choice.value);
-  // Types text into the problem area as a paste does.
-  const paste = (text) =>
-    page.$eval("#problem", (area, value) => {
-      area.value = value;
-      area.dispatchEvent(new Event("input", { bubbles: true }));
+  // Puts text into a field as a paste does.
+  const setField = (selector, text) =>
+    page.$eval(selector, (field, value) => {
+      field.value = value;
+      field.dispatchEvent(new Event("input", { bubbles: true }));
     }, text);
+  const paste = (text) => setField("#problem", text);
 
   // Every example from the menu, as its file's bytes, under its own name; an LP with --lp.
   const names = JSON.parse(readFileSync(join(site, "examples/index.json"), "utf8"));
@@ -176,17 +177,11 @@ try {
   shown = await solveShown();
   compare("--passes 1", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--passes", "1"]));
   check("--passes 1: no verdict, and why", shown.verdict === "none" && shown.detail.startsWith("Ответа нет: предел проходов (1)"), shown.detail);
-  await page.$eval("#passes", (field) => {
-    field.value = "0";
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  });
+  await setField("#passes", "0");
   shown = await solveShown();
   compare("--passes 0", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--passes", "0"]));
   check("--passes 0: the option's refusal in the verdict box", shown.verdict === "refused" && shown.detail.startsWith("dsimplex: the number of passes"), shown.detail);
-  await page.$eval("#passes", (field) => {
-    field.value = "";
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  });
+  await setField("#passes", "");
   // A Cyrillic name goes to the program as its Windows-1251 byte, which the reader refuses.
   const refusedLp = "max\n obj: 3 x + 2 у\nst\n c: x <= 1\nend\n";
   await paste(refusedLp);
