@@ -1,17 +1,23 @@
-// The page: takes the problem from the text area, a file or an example, runs the module on it
-// and shows the reports as the program prints them, the verdict, the warnings and the status.
-// The program's text is always put in as text, never as HTML.
+// The page: takes the problem (a problem file or an LP) from the text area, a file or an example,
+// runs the module on it with the options the controls set, and shows the reports as the program
+// prints them, the verdict, the warnings and the status. The program's text is always put in as
+// text, never as HTML.
 import { programArguments, runModule } from "./dsimplex.js";
 
 const STORAGE_KEY = "dsimplex.problem";
+const SETTINGS_KEY = "dsimplex.settings";
 // What one "show more" adds: twenty reports, or fewer where they are large.
 const REPORTS_AT_ONCE = 20;
 const CHARACTERS_AT_ONCE = 200_000;
-const TYPED_NAME = "problem.txt";
+// The name the program sees for typed text; an LP's name ends in .lp.
+const TYPED_NAMES = { problem: "problem.txt", lp: "problem.lp" };
 
 const $ = (id) => document.getElementById(id);
 const problem = $("problem");
 const solveButton = $("solve");
+const tableauBox = $("tableau");
+const passesField = $("passes");
+const formatChoices = [...document.querySelectorAll('input[name="format"]')];
 
 // The program's bytes are Windows-1251; the page shows them as Unicode and writes typed text
 // back to the same bytes (a character that Windows-1251 lacks becomes "?").
@@ -29,16 +35,69 @@ const VERDICTS = [
   ["empty", "Область допустимых решений пустая.", "The feasible region is empty."],
 ];
 
+// The first lines of an LP run's answer, which follows the verdict after a blank line.
+const ANSWER_STARTS = ["Переменные задачи:\n", "Оптимума нет: ", "Ответа нет: "];
+const OPTIMUM_LINES = ["Максимум: ", "Минимум: "];
+// An optimum's variables are shown with the verdict when there are this many or fewer.
+const VARIABLES_IN_VERDICT = 10;
+
 // The file as loaded, kept until the text area is edited, so that its bytes go to the program
 // exactly as they are.
 let loaded = null;
 let module = null;
-let lastOutput = { text: "", name: TYPED_NAME };
+let lastOutput = { text: "", name: TYPED_NAMES.problem };
 
-/** The program's options as the page's controls set them; none yet beyond the file. */
+const chosenFormat = () => formatChoices.find((choice) => choice.checked)?.value ?? "problem";
+
+/** The program's options as the page's controls set them; an empty number of passes is none. */
 function chosenOptions() {
-  return {};
+  const lp = chosenFormat() === "lp";
+  return {
+    "--lp": lp,
+    "--tableau": lp && tableauBox.checked,
+    "--passes": passesField.value.trim() || undefined,
+  };
 }
+
+function saveSettings() {
+  const settings = { format: chosenFormat(), tableau: tableauBox.checked, passes: passesField.value };
+  localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
+}
+
+// The labels and hints of the chosen format; the tableau file exists only for an LP.
+function showFormat() {
+  const format = chosenFormat();
+  for (const element of document.querySelectorAll("[data-format]")) element.hidden = element.dataset.format !== format;
+  problem.setAttribute("aria-describedby", `hint-${format}`);
+  tableauBox.disabled = format !== "lp";
+}
+
+function setFormat(format) {
+  for (const choice of formatChoices) choice.checked = choice.value === format;
+  showFormat();
+  saveSettings();
+}
+
+// Saved settings as far as they make sense; anything else in the storage is ignored.
+function restoreSettings() {
+  let settings = {};
+  try {
+    settings = JSON.parse(localStorage.getItem(SETTINGS_KEY) ?? "{}") ?? {};
+  } catch {
+    settings = {};
+  }
+  if (formatChoices.some((choice) => choice.value === settings.format))
+    for (const choice of formatChoices) choice.checked = choice.value === settings.format;
+  tableauBox.checked = settings.tableau === true;
+  if (typeof settings.passes === "string") passesField.value = settings.passes;
+  showFormat();
+}
+
+for (const control of [...formatChoices, tableauBox]) control.addEventListener("change", () => {
+  showFormat();
+  saveSettings();
+});
+passesField.addEventListener("input", saveSettings);
 
 function setProblem(text, source) {
   problem.value = text;
@@ -53,12 +112,14 @@ async function loadExamples() {
     const option = document.createElement("option");
     option.value = name;
     option.textContent = name.replace(/\.txt$/, "");
-    menu.append(option);
+    $(name.endsWith(".lp") ? "examples-lp" : "examples-problem").append(option);
   }
   menu.addEventListener("change", async () => {
     if (!menu.value) return;
-    const bytes = new Uint8Array(await (await fetch(`examples/${menu.value}`)).arrayBuffer());
-    setProblem(cp1251.decode(bytes), { name: menu.value, bytes });
+    const name = menu.value;
+    const bytes = new Uint8Array(await (await fetch(`examples/${name}`)).arrayBuffer());
+    setFormat(name.endsWith(".lp") ? "lp" : "problem");
+    setProblem(cp1251.decode(bytes), { name, bytes });
     problem.focus();
   });
 }
@@ -66,14 +127,22 @@ async function loadExamples() {
 // A name from the user's computer goes to the program only when it is plain ASCII: the page
 // shows the program's text as Windows-1251.
 function safeName(name) {
-  return /^[A-Za-z0-9._-]{1,100}$/.test(name) ? name : TYPED_NAME;
+  return /^[A-Za-z0-9._-]{1,100}$/.test(name) ? name : null;
+}
+
+// The name the program sees: an LP's ends in .lp, whatever the file was called.
+function programName(source, format) {
+  const name = source?.name ?? TYPED_NAMES[format];
+  return format === "lp" && !name.endsWith(".lp") ? name.replace(/\.[^.]*$/, "") + ".lp" : name;
 }
 
 $("file").addEventListener("change", async (event) => {
   const [file] = event.target.files;
   if (!file) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  setProblem(cp1251.decode(bytes), { name: safeName(file.name), bytes });
+  // A file that says it is an LP is read as one; any other leaves the format as chosen.
+  if (/\.lp$/i.test(file.name)) setFormat("lp");
+  setProblem(cp1251.decode(bytes), { name: safeName(file.name) ?? TYPED_NAMES[chosenFormat()], bytes });
   $("example").value = "";
 });
 
@@ -84,14 +153,36 @@ problem.addEventListener("input", () => {
 });
 
 // Reports begin at a line "[N]"; each goes into a block of its own, so that a long run shows
-// its first reports at once and the rest on request. Joined, the blocks are the text itself.
-function splitReports(text) {
-  return text.split(/(?<=\n)(?=\[\d+\]\n)/);
+// its first reports at once and the rest on request. An LP run's column map (up to its blank
+// line) and its answer (after the verdict) are blocks too. Joined, the blocks are the text
+// itself; each is { text, part } with part "map", "report" or "answer".
+function splitReports(text, lpRun) {
+  let body = text;
+  let map = "";
+  let answer = "";
+  if (lpRun) {
+    const mapEnd = text.startsWith("Столбцы таблицы:\n") ? text.indexOf("\n\n") : -1;
+    if (mapEnd >= 0) [map, body] = [text.slice(0, mapEnd + 2), text.slice(mapEnd + 2)];
+    const answerAt = Math.max(...ANSWER_STARTS.map((start) => body.lastIndexOf(`\n\n${start}`)));
+    if (answerAt >= 0) [body, answer] = [body.slice(0, answerAt + 2), body.slice(answerAt + 2)];
+  }
+  return [
+    ...(map ? [{ text: map, part: "map" }] : []),
+    ...body.split(/(?<=\n)(?=\[\d+\]\n)/).map((report) => ({ text: report, part: "report" })),
+    ...(answer ? [{ text: answer, part: "answer" }] : []),
+  ];
 }
 
+const PART_LABELS = { map: "The LP's columns", answer: "The answer in the LP's terms" };
+
 // The pivot cell: the number marked "*" in a table row, up to the bar before it.
-function reportBlock(text) {
+function reportBlock({ text, part }) {
   const pre = document.createElement("pre");
+  pre.className = part;
+  if (PART_LABELS[part]) {
+    pre.dataset.label = PART_LABELS[part];
+    pre.setAttribute("aria-label", PART_LABELS[part]);
+  }
   for (const line of text.split(/(?<=\n)/)) {
     const star = line.indexOf("*|");
     if (star < 0) {
@@ -107,10 +198,11 @@ function reportBlock(text) {
   return pre;
 }
 
-function showReports(text) {
+function showReports(text, lpRun) {
   const container = $("reports");
   const more = $("more");
-  const reports = splitReports(text);
+  const reports = splitReports(text, lpRun);
+  const reportCount = reports.filter(({ part }) => part === "report").length;
   let shown = 0;
   const showNext = () => {
     const fragment = document.createDocumentFragment();
@@ -118,20 +210,30 @@ function showReports(text) {
     const first = shown;
     while (shown < reports.length && shown - first < REPORTS_AT_ONCE && (shown === first || characters < CHARACTERS_AT_ONCE)) {
       fragment.append(reportBlock(reports[shown]));
-      characters += reports[shown].length;
+      characters += reports[shown].text.length;
       shown += 1;
     }
     container.append(fragment);
     more.hidden = shown >= reports.length;
-    more.textContent = `Show more (${shown} of ${reports.length} reports shown)`;
+    const reportsShown = reports.slice(0, shown).filter(({ part }) => part === "report").length;
+    more.textContent = `Show more (${reportsShown} of ${reportCount} reports shown)`;
   };
   container.replaceChildren();
   more.onclick = showNext;
   showNext();
 }
 
-// The verdict and, for an optimum, the last plan and value, at the top.
-function showVerdict(text, status) {
+// The lines of an LP optimum worth seeing at once: the variables (when few) and the optimum.
+function optimumLines(lines) {
+  const first = lines.lastIndexOf("Переменные задачи:");
+  const last = lines.lastIndexOf("Ограничения задачи:");
+  const variables = first >= 0 && last > first ? lines.slice(first + 1, last) : [];
+  const optimum = lines.findLast((line) => OPTIMUM_LINES.some((start) => line.startsWith(start)));
+  return [...(variables.length <= VARIABLES_IN_VERDICT ? variables : []), optimum ?? ""];
+}
+
+// The verdict at the top and, for an optimum, the last plan and value, or for an LP its answer.
+function showVerdict(text, notes, status, options) {
   const box = $("verdict");
   const lines = text.split("\n").filter((line) => line.trim() !== "");
   let kind = "none";
@@ -140,18 +242,27 @@ function showVerdict(text, status) {
   if (status !== 0) {
     kind = "refused";
     title = "The problem was not solved.";
-    detail = lines[0] ?? "";
+    // A refused option leaves standard output empty: its reason is on standard error.
+    detail = lines[0] ?? notes.split("\n")[0];
+  } else if (options["--tableau"]) {
+    kind = "tableau";
+    title = "The LP as a problem file (not solved)";
+    detail = "Clear “Show the tableau file only” to solve it.";
   } else {
     const found = VERDICTS.find(([, line]) => lines.includes(line));
     if (found) {
       [kind, , title] = found;
       detail = found[1];
-      if (kind === "optimal") {
+      if (kind === "optimal" && options["--lp"]) detail += `\n${optimumLines(lines).join("\n")}`;
+      else if (kind === "optimal") {
         const plan = lines.findLast((line) => line.startsWith("X="));
         const value = lines.findLast((line) => line.startsWith("Z="));
         detail += `\n${plan ?? ""}\n${value ?? ""}`;
       }
     }
+    // An LP without an optimum says why in one line; without a verdict it is the only one.
+    const why = options["--lp"] && lines.findLast((line) => /^(Оптимума|Ответа) нет: /.test(line));
+    if (why && kind !== "optimal") detail = kind === "none" ? why : `${detail}\n${why}`;
   }
   box.className = `verdict ${kind}`;
   box.dataset.verdict = kind;
@@ -162,21 +273,25 @@ function showVerdict(text, status) {
 async function solve() {
   if (!module) return;
   const started = performance.now();
-  const source = loaded ?? { name: TYPED_NAME, bytes: toBytes(problem.value) };
+  const format = chosenFormat();
+  const options = chosenOptions();
+  const name = programName(loaded, format);
+  const bytes = loaded?.bytes ?? toBytes(problem.value);
   solveButton.disabled = true;
   try {
-    const run = await runModule(module, programArguments(source.name, chosenOptions()), source.name, source.bytes);
+    const run = await runModule(module, programArguments(name, options), name, bytes);
     const text = cp1251.decode(run.stdout);
     const notes = cp1251.decode(run.stderr);
-    lastOutput = { text, name: source.name.replace(/\.txt$/, "") + "-output.txt" };
-    showVerdict(text, run.status);
+    const stem = name.replace(/\.(txt|lp)$/, "");
+    lastOutput = { text, name: `${stem}-${options["--tableau"] ? "tableau" : "output"}.txt` };
+    showVerdict(text, notes, run.status, options);
     $("status").textContent = `Exit status ${run.status}${run.status === 0 ? " (solved)" : " (refused)"}`;
     $("status").dataset.status = String(run.status);
     $("warnings").hidden = notes === "";
     $("warnings-text").textContent = notes;
-    showReports(text);
+    showReports(text, options["--lp"] && !options["--tableau"]);
   } catch (error) {
-    showVerdict("", -1);
+    showVerdict("", "", -1, options);
     $("verdict-detail").textContent = `The solver stopped: ${error}`;
     $("status").textContent = "The solver crashed";
     $("status").dataset.status = "crashed";
@@ -218,6 +333,7 @@ async function compile() {
 }
 
 async function start() {
+  restoreSettings();
   const saved = localStorage.getItem(STORAGE_KEY);
   const examples = loadExamples();
   if (saved !== null) problem.value = saved;

@@ -1,7 +1,8 @@
 // The page in Debian's chromium, through puppeteer-core, served on 127.0.0.1 only: each example
-// chosen from the menu and solved, problems typed in, compared with the native program's
-// output as UTF-8 text: the reports, the highlighted pivots, the warning box and the status.
-// Prints the page's start-up and speed; saves screenshots.
+// chosen from the menu and solved (an LP example setting the LP format), problems and LPs typed
+// in, the tableau-only and passes controls, compared with the native program's output as UTF-8
+// text: the reports, the highlighted pivots, the warning box and the status. Prints the page's
+// start-up and speed; saves screenshots.
 // Usage: node browser.mjs SITE NATIVE CHROMIUM SCREENSHOT.png
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -20,9 +21,9 @@ const deadline = setTimeout(() => {
 }, 240_000);
 
 const scratch = mkdtempSync(join(tmpdir(), "dsimplex-browser-"));
-function nativeRun(name, bytes) {
+function nativeRun(name, bytes, options = []) {
   writeFileSync(join(scratch, name), bytes);
-  const run = spawnSync(native, [name], { cwd: scratch, maxBuffer: 1 << 30 });
+  const run = spawnSync(native, [...options, name], { cwd: scratch, maxBuffer: 1 << 30 });
   return { stdout: cp1251.decode(run.stdout), stderr: cp1251.decode(run.stderr), status: run.status };
 }
 const pivotsOf = (text) =>
@@ -94,6 +95,8 @@ try {
       notes: document.getElementById("warnings").hidden ? "" : document.getElementById("warnings-text").textContent,
       status: Number(document.getElementById("status").dataset.status),
       verdict: document.getElementById("verdict").dataset.verdict,
+      detail: document.getElementById("verdict-detail").textContent,
+      parts: [...document.querySelectorAll("#reports pre")].map((pre) => pre.className),
       solveMs: undefined,
     })).then((shown) => ({ ...shown, solveMs, wallMs }));
   }
@@ -104,14 +107,34 @@ try {
     check(`${label}: status`, shown.status === expected.status, `${shown.status} against ${expected.status}`);
   }
 
-  // Every example from the menu, as its file's bytes, under its own name.
+  const format = () => page.$eval('input[name="format"]:checked', (choice) => choice.value);
+  // Puts text into a field as a paste does.
+  const setField = (selector, text) =>
+    page.$eval(selector, (field, value) => {
+      field.value = value;
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    }, text);
+  const paste = (text) => setField("#problem", text);
+
+  // Every example from the menu, as its file's bytes, under its own name; an LP with --lp.
   const names = JSON.parse(readFileSync(join(site, "examples/index.json"), "utf8"));
+  check("the menu lists the LP examples", names.filter((name) => name.endsWith(".lp")).length >= 3, names.join(" "));
   let textbookMs = null;
   for (const name of names) {
+    const lp = name.endsWith(".lp");
+    const bytes = readFileSync(join(site, "examples", name));
     await page.select("#example", name);
-    await page.waitForFunction(() => document.getElementById("problem").value.trim() !== "", { timeout: 10_000 });
+    await page.waitForFunction((text) => document.getElementById("problem").value === text, { timeout: 10_000 }, cp1251.decode(bytes));
+    check(`${name}: the format it sets`, (await format()) === (lp ? "lp" : "problem"), await format());
     const shown = await solveShown(name === "unbounded.txt");
-    compare(name, shown, nativeRun(name, readFileSync(join(site, "examples", name))));
+    compare(name, shown, nativeRun(name, bytes, lp ? ["--lp"] : []));
+    if (lp) {
+      check(`${name}: the column map and the answer in blocks of their own`,
+        shown.parts[0] === "map" && shown.parts.at(-1) === "answer" && shown.parts.length >= 3, shown.parts.join(" "));
+    }
+    if (name === "minimise.lp") {
+      check("minimise.lp: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nМинимум: cost = 12.00"), shown.detail);
+    }
     if (name === "textbook.txt") {
       textbookMs = shown;
       check("textbook: first pivot highlighted", shown.pivots[0] === " -2.00*", shown.pivots[0]);
@@ -125,20 +148,61 @@ try {
     ["a refused file", "4\n-2 -3 0 0\n4 2\n-1 -1 1 0 -2\n-1 -2 0 1 -3\n3 5\n"],
   ];
   for (const [label, text] of typed) {
-    await page.$eval("#problem", (area, value) => {
-      area.value = value;
-      area.dispatchEvent(new Event("input", { bubbles: true }));
-    }, text);
+    await paste(text);
     const shown = await solveShown();
     compare(label, shown, nativeRun("problem.txt", new TextEncoder().encode(text)));
     check(`${label}: warning box shown`, shown.notes !== "");
   }
   check("refused: verdict", (await page.$eval("#verdict", (box) => box.dataset.verdict)) === "refused");
+  check("the problem format: no tableau file to ask for", await page.$eval("#tableau", (box) => box.disabled));
 
-  // The typed problem outlives a reload.
+  // The LP format chosen by keyboard (the arrow key moves within the radio group), an LP
+  // pasted in and solved as problem.lp, then its tableau file alone, a pass limit, a refusal.
+  await page.focus('input[name="format"][value="problem"]');
+  await page.keyboard.press("ArrowDown");
+  check("the LP format chosen by keyboard", (await format()) === "lp" && !(await page.$eval("#tableau", (box) => box.disabled)));
+  const typedLp = "\\ Pasted.\nmax\n obj: 2 a + 3 b\nst\n c1: a + 2 b <= 8\n c2: 3 a + b >= 3\nbounds\n b <= 3\nend\n";
+  await paste(typedLp);
+  const lpBytes = new TextEncoder().encode(typedLp);
+  let shown = await solveShown();
+  compare("a pasted LP", shown, nativeRun("problem.lp", lpBytes, ["--lp"]));
+  check("a pasted LP: the optimum in the verdict box", shown.verdict === "optimal" && /\nМаксимум: obj = /.test(shown.detail), shown.detail);
+  await page.focus("#tableau");
+  await page.keyboard.press("Space");
+  shown = await solveShown(true);
+  compare("the tableau file only", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--tableau"]));
+  check("the tableau file only: its verdict box", shown.verdict === "tableau" && shown.parts.join() === "report", `${shown.verdict} ${shown.parts}`);
+  await page.click("#tableau");
+  await page.type("#passes", "1");
+  shown = await solveShown();
+  compare("--passes 1", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--passes", "1"]));
+  check("--passes 1: no verdict, and why", shown.verdict === "none" && shown.detail.startsWith("Ответа нет: предел проходов (1)"), shown.detail);
+  await setField("#passes", "0");
+  shown = await solveShown();
+  compare("--passes 0", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--passes", "0"]));
+  check("--passes 0: the option's refusal in the verdict box", shown.verdict === "refused" && shown.detail.startsWith("dsimplex: the number of passes"), shown.detail);
+  await setField("#passes", "");
+  // A Cyrillic name goes to the program as its Windows-1251 byte, which the reader refuses.
+  const refusedLp = "max\n obj: 3 x + 2 у\nst\n c: x <= 1\nend\n";
+  await paste(refusedLp);
+  compare("a refused LP", await solveShown(), nativeRun("problem.lp", Uint8Array.from([...refusedLp], (c) => (c === "у" ? 0xf3 : c.charCodeAt(0))), ["--lp"]));
+  await paste(typedLp);
+
+  // The typed LP, its format and the controls outlive a reload.
   await page.reload({ waitUntil: "load" });
   await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
-  check("typed problem kept across a reload", (await page.$eval("#problem", (area) => area.value)) === typed[1][1]);
+  check("typed problem kept across a reload", (await page.$eval("#problem", (area) => area.value)) === typedLp);
+  check("format and controls kept across a reload", (await format()) === "lp" &&
+    (await page.$eval("#tableau", (box) => !box.checked && !box.disabled)) && (await page.$eval("#passes", (field) => field.value)) === "");
+  compare("a pasted LP after a reload", await solveShown(), nativeRun("problem.lp", lpBytes, ["--lp"]));
+
+  // An LP opened through the file chooser keeps its name; a problem file needs its format back.
+  const chosenLp = join(scratch, "chosen_model.lp");
+  writeFileSync(chosenLp, "min\n cost: x + y\nst\n need: x + y >= 2\nend\n");
+  await (await page.$("#file")).uploadFile(chosenLp);
+  await page.waitForFunction(() => document.getElementById("problem").value.startsWith("min"), { timeout: 10_000 });
+  compare("a chosen LP", await solveShown(), nativeRun("chosen_model.lp", readFileSync(chosenLp), ["--lp"]));
+  await page.click('input[name="format"][value="problem"]');
 
   // A problem file opened through the file chooser goes to the program under its own name.
   const chosen = join(scratch, "chosen_problem.txt");
@@ -162,10 +226,7 @@ try {
 
   // A large problem: 50 rows, 100 columns and their slacks.
   const dense = denseProblem(9, 50, 100);
-  await page.$eval("#problem", (area, value) => {
-    area.value = value;
-    area.dispatchEvent(new Event("input", { bubbles: true }));
-  }, new TextDecoder().decode(dense));
+  await paste(new TextDecoder().decode(dense));
   const before = await runs();
   const started = Date.now();
   await page.click("#solve");
@@ -184,6 +245,13 @@ try {
   await page.screenshot({ path: phoneShot });
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   check("phone width: no page-wide horizontal scroll", overflow <= 0, `${overflow} px too wide`);
+  // An LP example at a desk's width: the format, its column map and its answer.
+  await page.setViewport({ width: 1100, height: 900 });
+  await page.select("#example", "minimise.lp");
+  await page.waitForFunction(() => document.getElementById("problem").value.startsWith("\\"), { timeout: 10_000 });
+  await solveShown();
+  const lpShot = screenshot.replace(/\.png$/, "-lp.png");
+  await page.screenshot({ path: lpShot, fullPage: true });
 
   check("no request beyond the page's own files", foreign.length === 0, foreign.join(" "));
   check("no error in the page", pageErrors.length === 0, pageErrors.join(" | "));
@@ -191,7 +259,7 @@ try {
   console.log(`page ready: ${readyMs.toFixed(0)} ms after navigation`);
   console.log(`textbook solve: ${textbookMs.solveMs.toFixed(1)} ms in the page (${textbookMs.wallMs} ms click to shown)`);
   console.log(`50x100 problem shown: ${denseSolveMs.toFixed(0)} ms in the page (${denseWallMs} ms click to shown), ${(denseShown.text.length / 1e6).toFixed(2)} M characters`);
-  console.log(`screenshots: ${screenshot} ${phoneShot}`);
+  console.log(`screenshots: ${screenshot} ${phoneShot} ${lpShot}`);
 } finally {
   await browser.close();
   server.close();

@@ -1,33 +1,44 @@
 // The module against the native program, byte for byte: standard output, standard error and
 // exit status over every shipped example, every golden input, dense problems and a seeded
-// random set. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
+// random set; every shipped and golden LP with --lp and with --lp --tableau, LPs that are
+// refused or have no optimum, and --passes. Both run the arguments the page's
+// programArguments() makes. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { outcome } from "./outcome.mjs";
-import { denseProblem, edgeProblems, randomProblems } from "./problems.mjs";
+import { denseProblem, edgeProblems, lpCases, randomProblems } from "./problems.mjs";
 
 const [site, native, source] = process.argv.slice(2).map((p) => resolve(p));
 const { runModule, programArguments } = await import(pathToFileURL(join(site, "dsimplex.js")));
 const module = await WebAssembly.compile(readFileSync(join(site, "dsimplex.wasm")));
 
-// Each case runs from its file's folder as "dsimplex NAME", as the golden tests do.
-function nativeRun(folder, name) {
-  const run = spawnSync(native, [name], { cwd: folder, maxBuffer: 1 << 30 });
+// Each case runs from its file's folder as "dsimplex [OPTIONS] NAME", as the golden tests do.
+function nativeRun(folder, args) {
+  const run = spawnSync(native, args, { cwd: folder, maxBuffer: 1 << 30 });
   if (run.error) throw run.error;
   return { stdout: run.stdout, stderr: run.stderr, status: run.status ?? -1 };
 }
 
 const scratch = mkdtempSync(join(tmpdir(), "dsimplex-web-"));
 const cases = [];
-const addFolder = (group, folder) => {
-  for (const name of readdirSync(folder).filter((n) => n.endsWith(".txt")).sort())
-    cases.push({ group, folder, name });
+const addFolder = (group, folder, ending, options = {}) => {
+  for (const name of readdirSync(folder).filter((n) => n.endsWith(ending)).sort())
+    cases.push({ group, folder, name, options });
 };
-addFolder("examples", join(source, "examples"));
-addFolder("golden", join(source, "tests/golden"));
+addFolder("examples", join(source, "examples"), ".txt");
+addFolder("golden", join(source, "tests/golden"), ".txt");
+for (const [group, folder] of [["LP examples", "examples"], ["LP golden", "tests/golden"]]) {
+  addFolder(group, join(source, folder), ".lp", { "--lp": true });
+  addFolder(`${group} --tableau`, join(source, folder), ".lp", { "--lp": true, "--tableau": true });
+}
+// The page's number of passes, on a problem file and on an LP; 0 is refused as an option.
+for (const passes of ["1", "2", "0"]) {
+  cases.push({ group: "--passes", folder: join(source, "examples"), name: "textbook.txt", options: { "--passes": passes } });
+  cases.push({ group: "--passes", folder: join(source, "examples"), name: "minimise.lp", options: { "--lp": true, "--passes": passes } });
+}
 const generated = [
   ...randomProblems(20261222, 360).map((p) => ({ ...p, group: "random" })),
   ...edgeProblems().map((p) => ({ ...p, group: "edge numbers" })),
@@ -37,27 +48,28 @@ const generated = [
     bytes: denseProblem(7 + i, m, n),
   })),
 ];
-for (const { group, name, bytes } of generated) {
+for (const { group, name, bytes, options = {} } of [...generated, ...lpCases(readFileSync(join(source, "examples/textbook.txt")))]) {
   writeFileSync(join(scratch, name), bytes);
-  cases.push({ group, folder: scratch, name });
+  cases.push({ group, folder: scratch, name, options });
 }
 
-const groups = ["examples", "golden", "random", "edge numbers", "dense"];
+const groups = [...new Set(cases.map(({ group }) => group))];
 const counts = {};
 const count = (key) => (counts[key] = (counts[key] ?? 0) + 1);
 let failures = 0;
-for (const { group, folder, name } of cases) {
-  const expected = nativeRun(folder, name);
-  const got = await runModule(module, programArguments(name), name, readFileSync(join(folder, name)));
+for (const { group, folder, name, options } of cases) {
+  const args = programArguments(name, options);
+  const expected = nativeRun(folder, args.slice(1));
+  const got = await runModule(module, args, name, readFileSync(join(folder, name)));
   const differs = ["stdout", "stderr"].filter((k) => !Buffer.from(got[k]).equals(expected[k]));
   if (got.status !== expected.status) differs.push(`status ${got.status} != ${expected.status}`);
   if (differs.length > 0) {
     failures += 1;
-    console.log(`DIFFERS ${group}/${name}: ${differs.join(", ")}`);
+    console.log(`DIFFERS ${group}: ${args.slice(1).join(" ")}: ${differs.join(", ")}`);
   }
   const { verdict, warned } = outcome(expected);
   count(group);
-  count(verdict);
+  count(options["--tableau"] && expected.status === 0 ? "tableau file" : verdict);
   if (warned) count("warned");
 }
 rmSync(scratch, { recursive: true, force: true });

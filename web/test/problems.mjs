@@ -172,3 +172,36 @@ export function edgeProblems() {
     bytes: new TextEncoder().encode(`2\n1 0\n2 1\n${value} 1 4\n1\n`),
   }));
 }
+
+// Text as Windows-1251 bytes, as a user's LP with Cyrillic names is saved.
+const windows1251 = (() => {
+  const table = new Map();
+  const all = new TextDecoder("windows-1251").decode(Uint8Array.from({ length: 256 }, (_, i) => i));
+  [...all].forEach((character, byte) => table.set(character, byte));
+  return (text) => Uint8Array.from([...text], (c) => table.get(c));
+})();
+
+// Hand-written LPs for the --lp run's other ends: refusals of the reader and of the tableau's
+// size, a problem file given as an LP, and LPs without an optimum.
+const lpTexts = [
+  ["refused", "missing_term", "maximize\n obj: 3 x +\nsubject to\n r: x <= 1\nend\n"],
+  ["refused", "empty_text", ""],
+  ["refused", "cyrillic_name", "max\n obj: 3 x + 2 у\nst\n c: x <= 1\nend\n"],
+  ["refused", "crossed_bounds", "max\n obj: x\nst\n c: x >= 1\nbounds\n 5 <= x <= 1\nend\n"],
+  ["refused", "huge_exponent", "max\n obj: 1e101 x\nst\n c: x <= 1\nend\n"],
+  ["refused", "long_name", `max\n obj: ${"v".repeat(256)}\nst\n c: x <= 1\nend\n`],
+  // 3200 rows of one variable each: 3200 x 6400 cells, beyond the tableau's 10 000 000.
+  ["refused", "too_many_cells",
+    `max\n obj: x1\nst\n${Array.from({ length: 3200 }, (_, i) => ` c${i}: x${i} <= 1\n`).join("")}end\n`],
+  ["no optimum", "unbounded_below", "min\n obj: x\nst\n c: x <= 1\nbounds\n x free\nend\n"],
+  ["no optimum", "no_solution", "max\n obj: x\nst\n c: x >= 2\n d: x <= 1\nend\n"],
+  ["no optimum", "unbounded_above", "\\ Комментарий по-русски.\nmax\n obj: x + y\nst\n c: x - y <= 1\nend\n"],
+];
+
+/** The hand-written LPs, and the textbook's problem file read as an LP, as { group, name, bytes, options }. */
+export function lpCases(textbookBytes) {
+  return [
+    ...lpTexts.map(([kind, name, text]) => ({ group: `LP ${kind}`, name: `${name}.lp`, bytes: windows1251(text) })),
+    { group: "LP refused", name: "textbook_as.lp", bytes: textbookBytes },
+  ].map((lp) => ({ ...lp, options: { "--lp": true } }));
+}

@@ -11,6 +11,7 @@ const types = {
   ".json": "application/json",
   ".wasm": "application/wasm",
   ".txt": "text/plain; charset=windows-1251",
+  ".lp": "text/plain; charset=windows-1251",
   ".svg": "image/svg+xml",
 };
 
