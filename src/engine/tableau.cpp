@@ -12,12 +12,8 @@ Tableau startingTableau(const Problem& problem) {
 
 std::vector<float> basicSolution(const Tableau& t) {
   std::vector<float> x(t.columnCount(), 0.0f);
-  std::vector<bool> set(t.columnCount(), false);
-  for (std::size_t i = 0; i < t.rowCount(); ++i) {
-    const std::size_t column = t.basis[i];
-    if (!set[column]) x[column] = t.rhs[i];
-    set[column] = true;
-  }
+  // From the last row up, so that the first row that names a column has the last word.
+  for (std::size_t i = t.rowCount(); i-- > 0;) x[t.basis[i]] = t.rhs[i];
   return x;
 }
 

@@ -20,6 +20,7 @@ struct View {
   const Problem& problem;
   const Tableau& t;
   const PivotChoice& choice;
+  std::int64_t width;  ///< of the rules
 };
 
 std::int64_t count(std::size_t n) { return static_cast<std::int64_t>(n); }
@@ -33,12 +34,12 @@ void printRule(Output& out, char ch, std::int64_t length) {
 // The length of the rules of the layout in force, in 64 bits: for any column count it is as
 // wide as the table. The compact table's width counts the costs that are not 0, whichever
 // columns it shows.
-std::int64_t tableWidth(const View& v) {
-  if (v.problem.layout == Layout::Full) {
-    return kLabel + 2 * kCell + kCell * count(v.t.columnCount());  // label, Ci, Bi, columns
+std::int64_t tableWidth(const Problem& problem, const Tableau& t) {
+  if (problem.layout == Layout::Full) {
+    return kLabel + 2 * kCell + kCell * count(t.columnCount());  // label, Ci, Bi, columns
   }
-  const auto nonZeroCosts = std::count_if(v.problem.cost.begin(), v.problem.cost.end(),
-                                          [](float c) { return c != 0.0f; });
+  const auto nonZeroCosts =
+      std::count_if(problem.cost.begin(), problem.cost.end(), [](float c) { return c != 0.0f; });
   return kLabel + kCell * nonZeroCosts + kCell;  // label, columns, Bi
 }
 
@@ -64,7 +65,7 @@ std::size_t markedColumn(const PivotChoice& choice, std::size_t row) {
 void printFullTable(const View& v, Output& out) {
   const Tableau& t = v.t;
   const std::vector<float>& cost = v.problem.cost;
-  const std::int64_t width = tableWidth(v);
+  const std::int64_t width = v.width;
   printRule(out, '=', width);
   out.write(texts::kCostLineHead);
   out.cells(cost.data(), cost.size());
@@ -103,7 +104,7 @@ void printCompactTable(const View& v, Output& out) {
     shown.push_back(static_cast<std::uint32_t>(k));
   }
 
-  const std::int64_t width = tableWidth(v);
+  const std::int64_t width = v.width;
   printRule(out, '=', width);
   out.write(texts::kCompactHeaderHead);
   for (std::size_t i = 0; i < v.problem.cost.size(); ++i) {
@@ -150,7 +151,7 @@ void printSolution(const View& v, Output& out) {
 
 void printReport(const Problem& problem, const Tableau& tableau, const PivotChoice& choice,
                  long long number, Output& out) {
-  const View v{problem, tableau, choice};
+  const View v{problem, tableau, choice, tableWidth(problem, tableau)};
   out.put('[');
   out.integer(number, 0);
   out.write("]\n");
@@ -159,7 +160,7 @@ void printReport(const Problem& problem, const Tableau& tableau, const PivotChoi
   } else {
     printCompactTable(v, out);
   }
-  printRule(out, '-', tableWidth(v));
+  printRule(out, '-', v.width);
   printSolution(v, out);
 }
 
