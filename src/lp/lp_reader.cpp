@@ -734,6 +734,7 @@ bool Reader::readBoundRelation(const Token& name, std::optional<Value>& lower,
     return next();
   }
   if (afterLower) return true;
+  // A lone name on its line is a misspelt section rather than a bound.
   if (name.atLineStart && token_.line > name.line) {
     return failAt(name.line, name.column, format(messages::kLpUnknownSection, quote(name.text)));
   }
