@@ -76,64 +76,75 @@ void printSlackOrigin(const LpModel& model, const TableauRow& row, Output& out) 
   }
 }
 
-void printOptimum(const LpModel& model, const LpTableau& t, const Tableau& last, Output& out) {
-  const std::vector<float> x = basicSolution(last);
-  const auto at = [](const std::vector<float>& values, std::size_t j) {
-    return j < values.size() ? values[j] : 0.0f;
-  };
-  const float sense = model.sense == Sense::Maximize ? 1.0f : -1.0f;
+// 0 past the end, so that a tableau that does not match the LP's is never read beyond it.
+float entryAt(const std::vector<float>& values, std::size_t j) {
+  return j < values.size() ? values[j] : 0.0f;
+}
+
+float senseSign(const LpModel& model) { return model.sense == Sense::Maximize ? 1.0f : -1.0f; }
+
+float variableValue(const VariableColumns& form, const std::vector<float>& x) {
+  switch (form.form) {
+    case VariableForm::Shifted:
+      return toFloat(form.shift) + entryAt(x, form.column);
+    case VariableForm::Mirrored:
+      return toFloat(form.shift) - entryAt(x, form.column);
+    case VariableForm::Free:
+      return entryAt(x, form.column) - entryAt(x, form.negative);
+    case VariableForm::Fixed:
+      return toFloat(form.shift);
+  }
+  return {};
+}
+
+void printValues(const LpModel& model, const LpTableau& t, const std::vector<float>& x,
+                 Output& out) {
   if (!model.variables.empty()) out.write(texts::kVariablesHead);
   for (std::size_t v = 0; v < model.variables.size(); ++v) {
-    const VariableColumns& form = t.variables[v];
-    float value = 0.0f;
-    switch (form.form) {
-      case VariableForm::Shifted:
-        value = toFloat(form.shift) + at(x, form.column);
-        break;
-      case VariableForm::Mirrored:
-        value = toFloat(form.shift) - at(x, form.column);
-        break;
-      case VariableForm::Free:
-        value = at(x, form.column) - at(x, form.negative);
-        break;
-      case VariableForm::Fixed:
-        value = toFloat(form.shift);
-        break;
-    }
     out.write("  ");
     out.write(model.variables[v]);
     out.write(" = ");
-    out.number(value, 0);
+    out.number(variableValue(t.variables[v], x), 0);
     out.put('\n');
   }
+}
+
+// The shadow price is the change of the LP's optimum per unit more on the row's right side: the
+// slack's evaluation entry, with the sign of the row's multiplier and of the sense.
+void printRows(const LpModel& model, const LpTableau& t, const Tableau& last,
+               const std::vector<float>& x, Output& out) {
   if (!model.rows.empty()) out.write(texts::kRowsHead);
-  // The shadow price is the change of the LP's optimum per unit more on the row's right side:
-  // the slack's evaluation entry, with the sign of the row's multiplier and of the sense.
   for (std::size_t i = 0; i < t.rows.size(); ++i) {
     const TableauRow& row = t.rows[i];
     if (row.fromBound) continue;
     const Row& lpRow = model.rows[row.index];
     const std::size_t slack = t.firstSlack + i;
-    float price = row.negated ? -at(last.delta, slack) : at(last.delta, slack);
+    float price = row.negated ? -entryAt(last.delta, slack) : entryAt(last.delta, slack);
     out.write("  ");
     out.write(lpRow.name);
     if (lpRow.type == RowType::Equal) {
       // Its >= half follows it: one unit more on the right moves both halves.
       ++i;
-      price -= at(last.delta, slack + 1);
+      price -= entryAt(last.delta, slack + 1);
       out.write(texts::kShadowPrice);
     } else {
       out.write(row.negated ? texts::kSurplus : texts::kSlack);
-      out.number(at(x, slack), 0);
+      out.number(entryAt(x, slack), 0);
       out.write(texts::kShadowPriceAfter);
     }
-    out.number(sense * price, 0);
+    out.number(senseSign(model) * price, 0);
     out.put('\n');
   }
+}
+
+void printOptimum(const LpModel& model, const LpTableau& t, const Tableau& last, Output& out) {
+  const std::vector<float> x = basicSolution(last);
+  printValues(model, t, x, out);
+  printRows(model, t, last, x, out);
   out.write(model.sense == Sense::Maximize ? texts::kMaximum : texts::kMinimum);
   out.write(model.objectiveName);
   out.write(" = ");
-  out.number(toFloat(t.objectiveConstant) + sense * last.objectiveValue, 0);
+  out.number(toFloat(t.objectiveConstant) + senseSign(model) * last.objectiveValue, 0);
   out.put('\n');
 }
 

@@ -157,6 +157,16 @@ struct Value {
   std::string text;  ///< as written, its sign included
 };
 
+// A term's sign and coefficient before its variable; either may be missing.
+struct Coefficient {
+  Token first;  ///< the term's first token
+  bool hasSign = false;
+  std::optional<Token> number;
+  Rational value = 1;
+};
+
+enum class Side { Lower, Upper };
+
 // Where each variable's bounds were set, for the refusals of a bounds section.
 struct BoundNote {
   std::size_t lowerLine = 0;  ///< 0 when the bounds section leaves it at its default
@@ -182,6 +192,8 @@ class Reader {
  private:
   // The lexer.
   bool next();
+  void skipBlanksAndComments();
+  void lexSign();
   bool lexName();
   bool lexNumber();
   bool lexKeyword();
@@ -190,8 +202,15 @@ class Reader {
   bool readObjective();
   bool readRows();
   bool readRow();
+  bool readRowName(Row& row);
+  bool readRelation(RowType& type, const Token& start, const std::string& context, bool lone);
+  bool readRightHandSide(Rational& rhs, const std::string& context);
   bool readBounds();
   bool readBound();
+  bool readLowerFirst(std::optional<Value>& lower);
+  bool readBoundRelation(const Token& name, std::optional<Value>& lower,
+                         std::optional<Value>& upper);
+  bool setBound(Side side, Value& value, const Token& start, const Token& name, std::size_t index);
   bool readValue(std::string_view after, Value& value);
   bool checkBoundsLeaveValues();
   bool readSectionsAfterBounds();
@@ -199,6 +218,11 @@ class Reader {
   // A linear form; `form` is its stamp in formOf_, `context` its words in the refusals.
   bool readTerms(std::vector<Term>& terms, std::size_t form, const std::string& context,
                  bool isObjective, bool& lone);
+  bool readCoefficient(Coefficient& coefficient);
+  bool failMissingVariable(const Coefficient& coefficient, const std::string& context,
+                           bool isObjective, bool firstTerm);
+  bool addTerm(std::vector<Term>& terms, std::size_t form, const std::string& context,
+               Rational coefficient);
   bool variable(const Token& name, std::size_t& index);
 
   bool failAt(std::size_t line, std::size_t column, const std::string& what);
@@ -265,8 +289,7 @@ bool Reader::failUnexpected(const std::string& generic) {
   return fail(what);
 }
 
-bool Reader::next() {
-  previousLine_ = token_.line;
+void Reader::skipBlanksAndComments() {
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
     if (isBlank(c)) {
@@ -282,6 +305,11 @@ bool Reader::next() {
       break;
     }
   }
+}
+
+bool Reader::next() {
+  previousLine_ = token_.line;
+  skipBlanksAndComments();
   token_ = Token{};
   token_.line = line_;
   token_.column = pos_ - lineStart_ + 1;
@@ -295,6 +323,13 @@ bool Reader::next() {
   if (isDigit(c) || (c == '.' && pos_ + 1 < text_.size() && isDigit(text_[pos_ + 1]))) {
     return lexNumber();
   }
+  lexSign();
+  return true;
+}
+
+// A sign, or a relation of one or two characters ("<=" and "=<" alike); any other byte is Other.
+void Reader::lexSign() {
+  const char c = text_[pos_];
   const std::size_t start = pos_++;
   const char after = pos_ < text_.size() ? text_[pos_] : '\0';
   switch (c) {
@@ -323,7 +358,6 @@ bool Reader::next() {
       token_.kind = Kind::Other;
   }
   token_.text = text_.substr(start, pos_ - start);
-  return true;
 }
 
 bool Reader::lexName() {
@@ -415,6 +449,68 @@ bool Reader::variable(const Token& name, std::size_t& index) {
   return true;
 }
 
+bool Reader::readCoefficient(Coefficient& coefficient) {
+  coefficient.first = token_;
+  if (token_.kind == Kind::Plus || token_.kind == Kind::Minus) {
+    coefficient.hasSign = true;
+    if (token_.kind == Kind::Minus) coefficient.value = -1;
+    if (!next()) return false;
+  }
+  if (token_.kind == Kind::Number) {
+    coefficient.number = token_;
+    const bool negative = coefficient.value < 0;
+    coefficient.value = toRational(token_.text);
+    if (negative) coefficient.value = -coefficient.value;
+    if (!next()) return false;
+  }
+  return true;
+}
+
+// Where a term's variable belongs. A constant there, in the objective or before a relation, is
+// a constant term, which the format has no place for; a stray byte after it is named as itself.
+bool Reader::failMissingVariable(const Coefficient& coefficient, const std::string& context,
+                                 bool isObjective, bool firstTerm) {
+  const Token& first = coefficient.first;
+  if (!coefficient.number) {
+    if (coefficient.hasSign) {
+      return failUnexpected(
+          format(messages::kLpExpectedTermAfterSign, quote(first.text), context, describe(token_)));
+    }
+    return failUnexpected(format(messages::kLpExpectedTerms, context, describe(token_)));
+  }
+  const std::string_view number = coefficient.number->text;
+  if (token_.kind != Kind::Other) {
+    // The constant with its sign, if any, as one word.
+    const std::string shown =
+        quote(std::string(coefficient.hasSign ? first.text : "") + std::string(number));
+    if (isObjective) {
+      return failAt(first.line, first.column, format(messages::kLpObjectiveConstant, shown));
+    }
+    if (token_.kind == Kind::Less || token_.kind == Kind::Greater || token_.kind == Kind::Equal) {
+      return failAt(first.line, first.column,
+                    firstTerm ? format(messages::kLpRowStartsWithConstant, context, shown)
+                              : format(messages::kLpConstantOnLeft, shown, context));
+    }
+  }
+  return failUnexpected(
+      format(messages::kLpExpectedVariable, quote(number), context, describe(token_)));
+}
+
+bool Reader::addTerm(std::vector<Term>& terms, std::size_t form, const std::string& context,
+                     Rational coefficient) {
+  std::size_t index = 0;
+  if (!variable(token_, index)) return false;
+  if (formOf_[index] == form) {
+    return fail(format(messages::kLpVariableTwice, context, quote(token_.text)));
+  }
+  formOf_[index] = form;
+  if (++termCount_ > kMaxTerms) {
+    return fail(format(messages::kLpTooManyTerms, std::to_string(kMaxTerms)));
+  }
+  terms.push_back({.variable = index, .coefficient = std::move(coefficient)});
+  return true;
+}
+
 // Terms: an optional sign, an optional coefficient, a variable; each after the first with its
 // sign. Ends at the first token after a term that is not a sign. `lone` tells whether the form
 // was one bare name at the start of a line with the next token on a later line, which a
@@ -423,64 +519,14 @@ bool Reader::readTerms(std::vector<Term>& terms, std::size_t form, const std::st
                        bool isObjective, bool& lone) {
   lone = false;
   while (true) {
-    bool hasSign = false;
-    Rational coefficient = 1;
-    const Token first = token_;
-    if (token_.kind == Kind::Plus || token_.kind == Kind::Minus) {
-      hasSign = true;
-      if (token_.kind == Kind::Minus) coefficient = -1;
-      if (!next()) return false;
-    }
-    std::optional<Token> number;
-    if (token_.kind == Kind::Number) {
-      number = token_;
-      const bool negative = coefficient < 0;
-      coefficient = toRational(token_.text);
-      if (negative) coefficient = -coefficient;
-      if (!next()) return false;
-    }
+    Coefficient coefficient;
+    if (!readCoefficient(coefficient)) return false;
     if (token_.kind != Kind::Name) {
-      if (number) {
-        const bool relation =
-            token_.kind == Kind::Less || token_.kind == Kind::Greater || token_.kind == Kind::Equal;
-        // The constant with its sign, if any, as one word.
-        const std::string shown =
-            quote(std::string(hasSign ? first.text : "") + std::string(number->text));
-        if (token_.kind == Kind::Other) {
-          return failUnexpected(format(messages::kLpExpectedVariable, quote(number->text), context,
-                                       describe(token_)));
-        }
-        if (isObjective)
-          return failAt(first.line, first.column, format(messages::kLpObjectiveConstant, shown));
-        if (relation && terms.empty()) {
-          return failAt(first.line, first.column,
-                        format(messages::kLpRowStartsWithConstant, context, shown));
-        }
-        if (relation) {
-          return failAt(first.line, first.column,
-                        format(messages::kLpConstantOnLeft, shown, context));
-        }
-        return failUnexpected(
-            format(messages::kLpExpectedVariable, quote(number->text), context, describe(token_)));
-      }
-      if (hasSign) {
-        return failUnexpected(format(messages::kLpExpectedTermAfterSign, quote(first.text), context,
-                                     describe(token_)));
-      }
-      return failUnexpected(format(messages::kLpExpectedTerms, context, describe(token_)));
+      return failMissingVariable(coefficient, context, isObjective, terms.empty());
     }
-    std::size_t index = 0;
-    if (!variable(token_, index)) return false;
-    if (formOf_[index] == form) {
-      return fail(format(messages::kLpVariableTwice, context, quote(token_.text)));
-    }
-    formOf_[index] = form;
-    if (++termCount_ > kMaxTerms) {
-      return fail(format(messages::kLpTooManyTerms, std::to_string(kMaxTerms)));
-    }
-    terms.push_back({.variable = index, .coefficient = std::move(coefficient)});
-    const bool bare = !hasSign && !number && token_.atLineStart && terms.size() == 1;
-    if (!next()) return false;
+    const bool bare =
+        !coefficient.hasSign && !coefficient.number && token_.atLineStart && terms.empty();
+    if (!addTerm(terms, form, context, std::move(coefficient.value)) || !next()) return false;
     if (token_.kind != Kind::Plus && token_.kind != Kind::Minus) {
       lone = bare && token_.line > previousLine_;
       // No spare capacity: many short rows would otherwise hold up to twice their terms.
@@ -530,52 +576,52 @@ bool Reader::readRows() {
   return true;
 }
 
-bool Reader::readRow() {
-  if (model_.rows.size() == kMaxRows) {
-    return fail(format(messages::kLpTooManyRows, std::to_string(kMaxRows)));
-  }
-  Row& row = model_.rows.emplace_back();
-  row.line = token_.line;
+// Each name names one row, GLPK's default names ("r." and the line) included.
+bool Reader::readRowName(Row& row) {
   const Token start = token_;
-  if (token_.kind == Kind::Name && token_.colonFollows) {
-    row.name = token_.text;
+  row.line = start.line;
+  if (start.kind == Kind::Name && start.colonFollows) {
+    row.name = start.text;
     if (!next() || !next()) return false;
   } else {
     row.name = "r." + std::to_string(row.line);
   }
   const auto [taken, isNew] = rowLines_.try_emplace(row.name, row.line);
-  if (!isNew) {
-    const std::string line = std::to_string(taken->second);
-    return failAt(start.line, start.column,
-                  start.colonFollows
-                      ? format(messages::kLpRowNameTwice, quote(row.name), line)
-                      : format(messages::kLpDefaultNameTaken, quote(row.name), line));
-  }
-  const std::string context = format(messages::kLpRow, row.name);
-  bool lone = false;
-  // Form 1 is the objective's.
-  if (!readTerms(row.terms, model_.rows.size() + 1, context, false, lone)) return false;
+  if (isNew) return true;
+  const std::string line = std::to_string(taken->second);
+  return failAt(start.line, start.column,
+                start.colonFollows ? format(messages::kLpRowNameTwice, quote(row.name), line)
+                                   : format(messages::kLpDefaultNameTaken, quote(row.name), line));
+}
+
+// Where the relation is missing, a lone name on its line (`lone`, see readTerms) is most likely a
+// misspelt section, and "free" a bound written among the rows.
+bool Reader::readRelation(RowType& type, const Token& start, const std::string& context,
+                          bool lone) {
   switch (token_.kind) {
     case Kind::Less:
-      row.type = RowType::LessEqual;
-      break;
+      type = RowType::LessEqual;
+      return next();
     case Kind::Greater:
-      row.type = RowType::GreaterEqual;
-      break;
+      type = RowType::GreaterEqual;
+      return next();
     case Kind::Equal:
-      row.type = RowType::Equal;
+      type = RowType::Equal;
+      return next();
+    default:
       break;
-    default: {
-      if (lone)
-        return failAt(start.line, start.column,
-                      format(messages::kLpUnknownSection, quote(start.text)));
-      std::string what = format(messages::kLpExpectedRelation, context, describe(token_));
-      if (token_.kind == Kind::Name && sameWord(token_.text, "free"))
-        what += format(messages::kLpFreeUnderRows);
-      return failUnexpected(what);
-    }
   }
-  if (!next()) return false;
+  if (lone) {
+    return failAt(start.line, start.column, format(messages::kLpUnknownSection, quote(start.text)));
+  }
+  std::string what = format(messages::kLpExpectedRelation, context, describe(token_));
+  if (token_.kind == Kind::Name && sameWord(token_.text, "free"))
+    what += format(messages::kLpFreeUnderRows);
+  return failUnexpected(what);
+}
+
+// A number with an optional sign, and nothing after it on its line.
+bool Reader::readRightHandSide(Rational& rhs, const std::string& context) {
   bool negative = false;
   if (token_.kind == Kind::Plus || token_.kind == Kind::Minus) {
     negative = token_.kind == Kind::Minus;
@@ -587,14 +633,28 @@ bool Reader::readRow() {
   if (token_.kind != Kind::Number) {
     return failUnexpected(format(messages::kLpExpectedRightHandSide, context, describe(token_)));
   }
-  row.rhs = toRational(token_.text);
-  if (negative) row.rhs = -row.rhs;
+  rhs = toRational(token_.text);
+  if (negative) rhs = -rhs;
   if (!next()) return false;
   if (token_.kind == Kind::End || token_.line > previousLine_) return true;
   if (token_.kind == Kind::Name) {
     return fail(format(messages::kLpVariableOnRight, context, quote(token_.text)));
   }
   return failUnexpected(format(messages::kLpAfterRightHandSide, context, describe(token_)));
+}
+
+bool Reader::readRow() {
+  if (model_.rows.size() == kMaxRows) {
+    return fail(format(messages::kLpTooManyRows, std::to_string(kMaxRows)));
+  }
+  Row& row = model_.rows.emplace_back();
+  const Token start = token_;
+  if (!readRowName(row)) return false;
+  const std::string context = format(messages::kLpRow, row.name);
+  bool lone = false;
+  // Form 1 is the objective's.
+  return readTerms(row.terms, model_.rows.size() + 1, context, false, lone) &&
+         readRelation(row.type, start, context, lone) && readRightHandSide(row.rhs, context);
 }
 
 bool Reader::readValue(std::string_view after, Value& value) {
@@ -627,32 +687,22 @@ bool Reader::readBounds() {
   return checkBoundsLeaveValues();
 }
 
-// One bound, in GLPK's forms: "x <= u", "x >= l", "l <= x", "l <= x <= u", "x = v" and
-// "x free". Each bound of a variable is set once at most.
-bool Reader::readBound() {
-  const Token start = token_;
-  std::optional<Value> lowerFirst;
-  if (token_.kind != Kind::Name) {
-    lowerFirst.emplace();
-    if (!readValue("", *lowerFirst)) return false;
-    if (token_.kind != Kind::Less) {
-      return failUnexpected(
-          format(messages::kLpExpectedLessAfterLower, quote(lowerFirst->text), describe(token_)));
-    }
-    if (!next()) return false;
+// "l <=" before the variable.
+bool Reader::readLowerFirst(std::optional<Value>& lower) {
+  lower.emplace();
+  if (!readValue("", *lower)) return false;
+  if (token_.kind != Kind::Less) {
+    return failUnexpected(
+        format(messages::kLpExpectedLessAfterLower, quote(lower->text), describe(token_)));
   }
-  if (token_.kind != Kind::Name) {
-    return failUnexpected(format(messages::kLpExpectedBoundVariable, describe(token_)));
-  }
-  const Token name = token_;
-  std::size_t index = 0;
-  if (!variable(name, index)) return false;
-  if (notes_.size() < model_.variables.size()) notes_.resize(model_.variables.size());
-  std::optional<Value> lowerValue = std::move(lowerFirst);
-  std::optional<Value> upperValue;
-  if (!next()) return false;
+  return next();
+}
+
+// What follows the variable: "<= u", ">= l", "= v" or "free"; after "l <=", "<= u" or nothing.
+bool Reader::readBoundRelation(const Token& name, std::optional<Value>& lower,
+                               std::optional<Value>& upper) {
   const Token relation = token_;
-  const bool afterLower = lowerValue.has_value();
+  const bool afterLower = lower.has_value();
   const auto notAfterLower = [&] {
     return fail(format(messages::kLpAfterLowerBound, describe(relation), quote(name.text)));
   };
@@ -661,8 +711,10 @@ bool Reader::readBound() {
     if (!next()) return false;
     Value value;
     if (!readValue(relation.text, value)) return false;
-    (relation.kind == Kind::Less ? upperValue : lowerValue) = std::move(value);
-  } else if (token_.kind == Kind::Equal) {
+    (relation.kind == Kind::Less ? upper : lower) = std::move(value);
+    return true;
+  }
+  if (token_.kind == Kind::Equal) {
     if (afterLower) return notAfterLower();
     if (!next()) return false;
     const Token at = token_;
@@ -671,52 +723,68 @@ bool Reader::readBound() {
     if (value.infinite != 0) {
       return failAt(at.line, at.column, format(messages::kLpExpectedFixedValue, quote(value.text)));
     }
-    lowerValue = value;
-    upperValue = std::move(value);
-  } else if (token_.kind == Kind::Name && sameWord(token_.text, "free")) {
+    lower = value;
+    upper = std::move(value);
+    return true;
+  }
+  if (token_.kind == Kind::Name && sameWord(token_.text, "free")) {
     if (afterLower) return notAfterLower();
-    lowerValue = Value{.infinite = -1, .number = 0, .text = "-inf"};
-    upperValue = Value{.infinite = 1, .number = 0, .text = "+inf"};
-    if (!next()) return false;
-  } else if (!afterLower) {
-    if (name.atLineStart && token_.line > name.line) {
-      return failAt(name.line, name.column, format(messages::kLpUnknownSection, quote(name.text)));
-    }
-    return failUnexpected(
-        format(messages::kLpExpectedBoundRelation, quote(name.text), describe(token_)));
+    lower = Value{.infinite = -1, .number = 0, .text = "-inf"};
+    upper = Value{.infinite = 1, .number = 0, .text = "+inf"};
+    return next();
+  }
+  if (afterLower) return true;
+  // A lone name on its line is a misspelt section rather than a bound.
+  if (name.atLineStart && token_.line > name.line) {
+    return failAt(name.line, name.column, format(messages::kLpUnknownSection, quote(name.text)));
+  }
+  return failUnexpected(
+      format(messages::kLpExpectedBoundRelation, quote(name.text), describe(token_)));
+}
+
+// Each side of a variable's bounds is set once at most, and never to the infinity beyond it.
+bool Reader::setBound(Side side, Value& value, const Token& start, const Token& name,
+                      std::size_t index) {
+  const bool isLower = side == Side::Lower;
+  if (isLower ? value.infinite > 0 : value.infinite < 0) {
+    return failAt(start.line, start.column,
+                  format(isLower ? messages::kLpInfiniteLower : messages::kLpInfiniteUpper,
+                         quote(name.text), quote(value.text)));
   }
   BoundNote& note = notes_[index];
+  std::size_t& line = isLower ? note.lowerLine : note.upperLine;
+  if (line != 0) {
+    return failAt(start.line, start.column,
+                  format(isLower ? messages::kLpLowerBoundTwice : messages::kLpUpperBoundTwice,
+                         quote(name.text), std::to_string(line)));
+  }
+  line = start.line;
+  (isLower ? note.lowerText : note.upperText) = value.text;
   Bounds& bounds = model_.bounds[index];
-  if (lowerValue) {
-    if (lowerValue->infinite > 0) {
-      return failAt(start.line, start.column,
-                    format(messages::kLpInfiniteLower, quote(name.text), quote(lowerValue->text)));
-    }
-    if (note.lowerLine != 0) {
-      return failAt(
-          start.line, start.column,
-          format(messages::kLpLowerBoundTwice, quote(name.text), std::to_string(note.lowerLine)));
-    }
-    note.lowerLine = start.line;
-    note.lowerText = lowerValue->text;
-    bounds.lower.reset();
-    if (lowerValue->infinite == 0) bounds.lower = std::move(lowerValue->number);
+  std::optional<Rational>& bound = isLower ? bounds.lower : bounds.upper;
+  bound.reset();
+  if (value.infinite == 0) bound = std::move(value.number);
+  return true;
+}
+
+// One bound, in GLPK's forms: "x <= u", "x >= l", "l <= x", "l <= x <= u", "x = v" and
+// "x free".
+bool Reader::readBound() {
+  const Token start = token_;
+  std::optional<Value> lower;
+  std::optional<Value> upper;
+  if (token_.kind != Kind::Name && !readLowerFirst(lower)) return false;
+  if (token_.kind != Kind::Name) {
+    return failUnexpected(format(messages::kLpExpectedBoundVariable, describe(token_)));
   }
-  if (upperValue) {
-    if (upperValue->infinite < 0) {
-      return failAt(start.line, start.column,
-                    format(messages::kLpInfiniteUpper, quote(name.text), quote(upperValue->text)));
-    }
-    if (note.upperLine != 0) {
-      return failAt(
-          start.line, start.column,
-          format(messages::kLpUpperBoundTwice, quote(name.text), std::to_string(note.upperLine)));
-    }
-    note.upperLine = start.line;
-    note.upperText = upperValue->text;
-    bounds.upper.reset();
-    if (upperValue->infinite == 0) bounds.upper = std::move(upperValue->number);
-  }
+  const Token name = token_;
+  std::size_t index = 0;
+  if (!variable(name, index)) return false;
+  if (notes_.size() < model_.variables.size()) notes_.resize(model_.variables.size());
+  if (!next() || !readBoundRelation(name, lower, upper)) return false;
+  if (lower && !setBound(Side::Lower, *lower, start, name, index)) return false;
+  if (upper && !setBound(Side::Upper, *upper, start, name, index)) return false;
+  BoundNote& note = notes_[index];
   note.line = start.line;
   note.column = start.column;
   return true;

@@ -132,6 +132,80 @@ std::string problemFileText(const std::vector<std::pair<std::size_t, Rational>>&
   return text;
 }
 
+// Any model is taken: one short of bounds gives its last variables the default's.
+Bounds boundsOf(const LpModel& model, std::size_t v) {
+  return v < model.bounds.size() ? model.bounds[v] : Bounds{};
+}
+
+// Each variable's form and own column, and the columns and rows that they all make.
+Counts placeVariables(const LpModel& model, std::vector<VariableColumns>& variables) {
+  Counts counts;
+  variables.reserve(model.variables.size());
+  for (std::size_t v = 0; v < model.variables.size(); ++v) {
+    const Bounds bounds = boundsOf(model, v);
+    VariableColumns& form = variables.emplace_back(formOf(bounds));
+    if (form.form != VariableForm::Fixed) form.column = counts.ownColumns++;
+    if (form.form == VariableForm::Free) ++counts.negatives;
+    if (hasBoundRow(bounds, form)) ++counts.rows;
+  }
+  for (const Row& row : model.rows) counts.rows += row.type == RowType::Equal ? 2 : 1;
+  return counts;
+}
+
+// Each column's variable; the free variables' x- columns follow all the own columns.
+void mapColumns(std::size_t ownColumns, LpTableau& t) {
+  t.columnVariable.resize(t.firstSlack);
+  std::size_t nextNegative = ownColumns;
+  for (std::size_t v = 0; v < t.variables.size(); ++v) {
+    VariableColumns& form = t.variables[v];
+    if (form.form == VariableForm::Fixed) continue;
+    t.columnVariable[form.column] = v;
+    if (form.form == VariableForm::Free) {
+      form.negative = nextNegative++;
+      t.columnVariable[form.negative] = v;
+    }
+  }
+}
+
+// A minimisation maximises the negated objective; its constant stays in the LP's terms.
+Substituted costs(const LpModel& model, LpTableau& t) {
+  Substituted objective = substitute(model.objective, t.variables);
+  t.objectiveConstant = objective.constant;
+  if (model.sense == Sense::Minimize) {
+    for (auto& entry : objective.entries) entry.second = -entry.second;
+  }
+  return objective;
+}
+
+// The LP's rows, an = row as its <= and >= halves, then the upper bounds' rows, each with its
+// slack.
+std::vector<SparseRow> tableauRows(const LpModel& model, std::size_t count, LpTableau& t) {
+  std::vector<SparseRow> rows;
+  rows.reserve(count);
+  t.rows.reserve(count);
+  const auto addRow = [&](SparseRow row, TableauRow origin) {
+    row.entries.emplace_back(t.firstSlack + rows.size(), Rational(1));
+    rows.push_back(std::move(row));
+    t.rows.push_back(origin);
+  };
+  for (std::size_t r = 0; r < model.rows.size(); ++r) {
+    const Row& row = model.rows[r];
+    Substituted lhs = substitute(row.terms, t.variables);
+    const SparseRow lessEqual{.entries = std::move(lhs.entries), .rhs = row.rhs - lhs.constant};
+    if (row.type != RowType::GreaterEqual) addRow(lessEqual, {.index = r});
+    if (row.type != RowType::LessEqual)
+      addRow(negatedRow(lessEqual), {.index = r, .negated = true});
+  }
+  for (std::size_t v = 0; v < t.variables.size(); ++v) {
+    const VariableColumns& form = t.variables[v];
+    const Bounds bounds = boundsOf(model, v);
+    if (!hasBoundRow(bounds, form)) continue;
+    addRow({.entries = {{form.column, Rational(1)}}, .rhs = *bounds.upper - form.shift},
+           {.fromBound = true, .index = v});
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::string decimalText(const Rational& value) {
@@ -174,17 +248,7 @@ LpTableauResult buildTableau(const LpModel& model) {
   LpTableau t;
   // The forms and the counts first, so that a tableau past the limit is refused before anything
   // of its size exists.
-  const std::size_t n = model.variables.size();
-  Counts counts;
-  t.variables.reserve(n);
-  for (std::size_t v = 0; v < n; ++v) {
-    const Bounds bounds = v < model.bounds.size() ? model.bounds[v] : Bounds{};
-    VariableColumns& form = t.variables.emplace_back(formOf(bounds));
-    if (form.form != VariableForm::Fixed) form.column = counts.ownColumns++;
-    if (form.form == VariableForm::Free) ++counts.negatives;
-    if (hasBoundRow(bounds, form)) ++counts.rows;
-  }
-  for (const Row& row : model.rows) counts.rows += row.type == RowType::Equal ? 2 : 1;
+  const Counts counts = placeVariables(model, t.variables);
   t.firstSlack = counts.ownColumns + counts.negatives;
   const std::size_t columns = t.firstSlack + counts.rows;
   if (columns > 0 && counts.rows > kCellLimit / columns) {
@@ -192,49 +256,9 @@ LpTableauResult buildTableau(const LpModel& model) {
             .error = messages::format(messages::kTableauTooLarge, std::to_string(counts.rows),
                                       std::to_string(columns), std::to_string(kCellLimit))};
   }
-
-  t.columnVariable.resize(t.firstSlack);
-  std::size_t nextNegative = counts.ownColumns;
-  for (std::size_t v = 0; v < n; ++v) {
-    VariableColumns& form = t.variables[v];
-    if (form.form == VariableForm::Fixed) continue;
-    t.columnVariable[form.column] = v;
-    if (form.form == VariableForm::Free) {
-      form.negative = nextNegative++;
-      t.columnVariable[form.negative] = v;
-    }
-  }
-
-  // A minimisation maximises the negated objective.
-  Substituted objective = substitute(model.objective, t.variables);
-  t.objectiveConstant = objective.constant;
-  if (model.sense == Sense::Minimize) {
-    for (auto& entry : objective.entries) entry.second = -entry.second;
-  }
-
-  std::vector<SparseRow> rows;
-  rows.reserve(counts.rows);
-  t.rows.reserve(counts.rows);
-  const auto addRow = [&](SparseRow row, TableauRow origin) {
-    row.entries.emplace_back(t.firstSlack + rows.size(), Rational(1));
-    rows.push_back(std::move(row));
-    t.rows.push_back(origin);
-  };
-  for (std::size_t r = 0; r < model.rows.size(); ++r) {
-    const Row& row = model.rows[r];
-    Substituted lhs = substitute(row.terms, t.variables);
-    const SparseRow lessEqual{.entries = std::move(lhs.entries), .rhs = row.rhs - lhs.constant};
-    if (row.type != RowType::GreaterEqual) addRow(lessEqual, {.index = r});
-    if (row.type != RowType::LessEqual)
-      addRow(negatedRow(lessEqual), {.index = r, .negated = true});
-  }
-  for (std::size_t v = 0; v < n; ++v) {
-    const VariableColumns& form = t.variables[v];
-    const Bounds bounds = v < model.bounds.size() ? model.bounds[v] : Bounds{};
-    if (!hasBoundRow(bounds, form)) continue;
-    addRow({.entries = {{form.column, Rational(1)}}, .rhs = *bounds.upper - form.shift},
-           {.fromBound = true, .index = v});
-  }
+  mapColumns(counts.ownColumns, t);
+  const Substituted objective = costs(model, t);
+  const std::vector<SparseRow> rows = tableauRows(model, counts.rows, t);
   t.problemFile = problemFileText(objective.entries, rows, columns, t.firstSlack);
   return {.tableau = std::move(t), .error = {}};
 }
