@@ -230,6 +230,11 @@ class Reader {
   /// The refusal for the current token where something else belongs: a sign that a student
   /// takes from elsewhere gets its own message, anything else `generic`.
   bool failUnexpected(const std::string& generic);
+  /// A byte past ASCII at the start of `rest`: the signs and letters a student types or pastes
+  /// in UTF-8 get what to write instead.
+  bool failNonAscii(std::string_view rest);
+  /// Whether a ":" follows the current token on its line, as after a row's name.
+  bool colonFollows() const;
 
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -250,6 +255,41 @@ class Reader {
 bool Reader::failAt(std::size_t line, std::size_t column, const std::string& what) {
   error_ = format(messages::kLpAt, std::to_string(line), std::to_string(column), what);
   return false;
+}
+
+bool Reader::failNonAscii(std::string_view rest) {
+  struct Sign {
+    std::string_view bytes;
+    const char* name;
+    const char* instead;
+  };
+  static constexpr Sign kSigns[] = {
+      {"\xE2\x89\xA4", "less than or equal", "<="},
+      {"\xE2\x89\xA5", "greater than or equal", ">="},
+      {"\xE2\x88\x92", "minus", "-"},
+      {"\xE2\x80\x93", "en dash", "-"},
+      {"\xC3\x97", "times", "3 x"},
+      {"\xC2\xB7", "middle dot", "3 x"},
+      {"\xE2\x8B\x85", "dot operator", "3 x"},
+  };
+  const std::string byte = describe(token_);
+  for (const Sign& sign : kSigns) {
+    if (rest.starts_with(sign.bytes)) {
+      return fail(format(messages::kLpUnicodeSign, byte, sign.name, sign.instead));
+    }
+  }
+  // UTF-8's Cyrillic letters lead with 0xD0 or 0xD1.
+  const auto lead = static_cast<unsigned char>(rest[0]);
+  if ((lead == 0xD0 || lead == 0xD1) && rest.size() > 1) {
+    return fail(format(messages::kLpCyrillic, byte));
+  }
+  return fail(format(messages::kLpNotAscii, byte));
+}
+
+bool Reader::colonFollows() const {
+  std::size_t at = pos_;
+  while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
+  return at < text_.size() && text_[at] == ':';
 }
 
 bool Reader::failUnexpected(const std::string& generic) {
@@ -275,9 +315,7 @@ bool Reader::failUnexpected(const std::string& generic) {
         return fail(format(messages::kLpComma));
       }
       default:
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          return fail(format(messages::kLpNotAscii, describe(token_)));
-        }
+        if (static_cast<unsigned char>(c) >= 0x80) return failNonAscii(text_.substr(at));
     }
   }
   std::string what = generic;
@@ -568,6 +606,7 @@ bool startsStatement(const Token& token) {
 }
 
 bool Reader::readRows() {
+  if (token_.kind == Kind::Colon) return fail(format(messages::kLpColonAfterSubjectTo));
   if (!startsStatement(token_))
     return failUnexpected(format(messages::kLpNoRows, describe(token_)));
   while (startsStatement(token_)) {
@@ -637,6 +676,9 @@ bool Reader::readRightHandSide(Rational& rhs, const std::string& context) {
   if (negative) rhs = -rhs;
   if (!next()) return false;
   if (token_.kind == Kind::End || token_.line > previousLine_) return true;
+  if (token_.kind == Kind::Name && colonFollows()) {
+    return fail(format(messages::kLpTwoRowsOnALine, context, quote(token_.text)));
+  }
   if (token_.kind == Kind::Name) {
     return fail(format(messages::kLpVariableOnRight, context, quote(token_.text)));
   }

@@ -169,6 +169,12 @@ inline constexpr Template<1> kLpNoExponentDigits =
     "the number {} has no digits in its exponent; \"2e1\" is 20";
 inline constexpr Template<3> kLpExponentOutside =
     "the exponent of the number {} is outside -{}..{}";
+/// The first byte, the sign's name, and what to write for it.
+inline constexpr Template<3> kLpUnicodeSign =
+    "{} begins the sign \"{}\" as one character, which an LP text does not know: write \"{}\"";
+inline constexpr Template<1> kLpCyrillic =
+    "{} begins a Cyrillic letter: names are written in Latin letters, so type the Latin one "
+    "(a Cyrillic \"x\" looks like the Latin x but is another letter)";
 inline constexpr Template<1> kLpNotAscii =
     "{} cannot stand in an LP text: names are written in Latin letters, digits and signs such "
     "as \"_\" and \".\"";
@@ -209,6 +215,12 @@ inline constexpr Template<2> kLpVariableTwice =
     "{} holds the variable {} twice: write it once, with its coefficients added up";
 // The rows.
 inline constexpr Template<1> kLpNoRows = "expected the rows after \"subject to\", found {}";
+inline constexpr Template<0> kLpColonAfterSubjectTo =
+    "\":\" after \"subject to\": leave it out and write the rows after the keyword";
+/// The row, and the name that begins the next one on its line.
+inline constexpr Template<2> kLpTwoRowsOnALine =
+    "{} ends after its right-hand side, but {} begins another row on the same line: start each "
+    "row on a line of its own";
 inline constexpr Template<2> kLpRowStartsWithConstant =
     "{} starts with the constant {}: a row is its terms, a relation and a constant right-hand "
     "side, as in \"x + y <= 4\"; write a range such as \"-1 <= x + y <= 4\" as two rows";

@@ -196,14 +196,37 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "line 1, column 5: the name \"xxxxxxxxxxxxxxxxxxxx...\" is longer than 255 characters"},
       {"max " + std::string(256, '7') + "x\nst\nx<=4\n",
        "line 1, column 5: the number \"77777777777777777777...\" is longer than 255 characters"},
+      // Signs and letters that a student types or pastes in UTF-8.
       {"max 3\xd1\x85\nst\nx<=4\n",
-       "line 1, column 6: byte 0xD1 cannot stand in an LP text: names are written in Latin "
+       "line 1, column 6: byte 0xD1 begins a Cyrillic letter: names are written in Latin "
+       "letters, so type the Latin one (a Cyrillic \"x\" looks like the Latin x but is another "
+       "letter)"},
+      {"max 3x\nst\nx \xe2\x89\xa4 4\n",
+       "line 3, column 3: byte 0xE2 begins the sign \"less than or equal\" as one character, "
+       "which an LP text does not know: write \"<=\""},
+      {"max 3x\nst\nx \xe2\x89\xa5 4\n",
+       "line 3, column 3: byte 0xE2 begins the sign \"greater than or equal\" as one character, "
+       "which an LP text does not know: write \">=\""},
+      {"max 3x \xe2\x88\x92 y\nst\nx<=4\n",
+       "line 1, column 8: byte 0xE2 begins the sign \"minus\" as one character, which an LP text "
+       "does not know: write \"-\""},
+      {"max 3\xc3\x97x\nst\nx<=4\n",
+       "line 1, column 6: byte 0xC3 begins the sign \"times\" as one character, which an LP text "
+       "does not know: write \"3 x\""},
+      {"max 3x\xe9\nst\nx<=4\n",
+       "line 1, column 7: byte 0xE9 cannot stand in an LP text: names are written in Latin "
        "letters, digits and signs such as \"_\" and \".\""},
       {std::string("max 3x\0\nst\nx<=4\n", 15),
        "line 1, column 7: expected \"+\" or \"-\" and a further term of the objective, or "
        "\"subject "
        "to\" at the start of a line, found byte 0x00"},
       // The rows.
+      {"max 3x\nst\nc1: x <= 4 c2: x >= 1\n",
+       "line 3, column 12: row c1 ends after its right-hand side, but \"c2\" begins another row "
+       "on the same line: start each row on a line of its own"},
+      {"max 3x\nsubject to:\nx<=4\n",
+       "line 2, column 11: \":\" after \"subject to\": leave it out and write the rows after "
+       "the keyword"},
       {"max 3x\nst\n",
        "line 3, column 1: expected the rows after \"subject to\", found the end of "
        "the text"},
