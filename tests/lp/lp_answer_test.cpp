@@ -19,7 +19,7 @@ constexpr long long kPasses = 100;
 using lp::RowType;
 using lp::Sense;
 using testing_support::ModelOf;
-using testing_support::RowSpec;
+using testing_support::RowText;
 using testing_support::tableauOf;
 
 // The program's Windows-1251 text as readable UTF-8 (ASCII and Cyrillic А..я only).
@@ -175,7 +175,7 @@ TEST(LpAnswer, AMinimisationsGreaterEqualRowsHaveNonNegativePrices) {
 // One unit more on a binding row's right side: in a maximisation a <= row gains, a >= row loses;
 // a minimisation turns both signs (glpsol's row marginals: 2 and -1, then -2 and 1).
 TEST(LpAnswer, ShadowPricesHaveTheTextbooksSigns) {
-  const std::vector<RowSpec> rows = {{"c1", {{"x", "1"}, {"y", "1"}}, RowType::LessEqual, "4"},
+  const std::vector<RowText> rows = {{"c1", {{"x", "1"}, {"y", "1"}}, RowType::LessEqual, "4"},
                                      {"c2", {{"x", "1"}}, RowType::GreaterEqual, "1"}};
   EXPECT_EQ(solvedAnswer(ModelOf(Sense::Maximize, {{"x", "1"}, {"y", "2"}}, rows).model()),
             "\n"

@@ -15,14 +15,16 @@ namespace dsimplex::testing_support {
 
 using Terms = std::vector<std::pair<std::string, std::string>>;
 
-struct RowSpec {
+/// A row as a test writes it: its terms and right-hand side as decimal text.
+struct RowText {
   std::string name;
   Terms terms;
   lp::RowType type = lp::RowType::LessEqual;
   std::string rhs;
 };
 
-struct BoundSpec {
+/// A variable's bounds as decimal text, "inf" and "-inf" for a missing one.
+struct BoundText {
   std::string variable;
   std::string lower = "0";
   std::string upper = "inf";
@@ -55,22 +57,22 @@ inline lp::Rational decimal(const std::string& text) {
 
 class ModelOf {
  public:
-  ModelOf(lp::Sense sense, const Terms& objective, const std::vector<RowSpec>& rows,
-          const std::vector<BoundSpec>& bounds = {}, std::string objectiveName = "obj") {
+  ModelOf(lp::Sense sense, const Terms& objective, const std::vector<RowText>& rows,
+          const std::vector<BoundText>& bounds = {}, std::string objectiveName = "obj") {
     model_.sense = sense;
     model_.objectiveName = std::move(objectiveName);
     model_.objective = terms(objective);
-    for (const RowSpec& spec : rows) {
-      model_.rows.push_back({.name = spec.name,
-                             .terms = terms(spec.terms),
-                             .type = spec.type,
-                             .rhs = decimal(spec.rhs),
+    for (const RowText& row : rows) {
+      model_.rows.push_back({.name = row.name,
+                             .terms = terms(row.terms),
+                             .type = row.type,
+                             .rhs = decimal(row.rhs),
                              .line = model_.rows.size() + 2});
     }
-    for (const BoundSpec& spec : bounds) {
-      lp::Bounds& b = model_.bounds[variable(spec.variable)];
-      b.lower = spec.lower == "-inf" ? std::nullopt : std::optional(decimal(spec.lower));
-      b.upper = spec.upper == "inf" ? std::nullopt : std::optional(decimal(spec.upper));
+    for (const BoundText& bound : bounds) {
+      lp::Bounds& b = model_.bounds[variable(bound.variable)];
+      b.lower = bound.lower == "-inf" ? std::nullopt : std::optional(decimal(bound.lower));
+      b.upper = bound.upper == "inf" ? std::nullopt : std::optional(decimal(bound.upper));
     }
   }
   const lp::LpModel& model() const { return model_; }
@@ -84,9 +86,9 @@ class ModelOf {
     model_.bounds.emplace_back();
     return model_.variables.size() - 1;
   }
-  std::vector<lp::Term> terms(const Terms& specs) {
+  std::vector<lp::Term> terms(const Terms& written) {
     std::vector<lp::Term> result;
-    for (const auto& [name, coefficient] : specs) {
+    for (const auto& [name, coefficient] : written) {
       result.push_back({.variable = variable(name), .coefficient = decimal(coefficient)});
     }
     return result;
