@@ -97,15 +97,14 @@ std::string quote(std::string_view word) {
   for (char& c : shown) {
     if (isBlank(c)) c = ' ';
   }
-  return format(word.size() > kShown ? messages::kLpQuotedCut : messages::kLpQuoted, shown);
+  return format(word.size() > kShown ? messages::kLpQuotedCut : messages::kQuoted, shown);
 }
 
 std::string describeByte(unsigned char byte) {
   if (byte >= 0x21 && byte <= 0x7e && byte != '"') {
-    return format(messages::kLpQuoted, std::string(1, static_cast<char>(byte)));
+    return format(messages::kQuoted, std::string(1, static_cast<char>(byte)));
   }
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  return format(messages::kByteCode, std::string{kHex[byte >> 4], kHex[byte & 15]});
+  return messages::byteCode(byte);
 }
 
 std::string describe(const Token& token) {

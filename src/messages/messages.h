@@ -3,6 +3,8 @@
 // tables and verdicts are in report/texts.h.
 #pragma once
 
+#include <string>
+
 #include "messages/format.h"
 
 namespace dsimplex::messages {
@@ -116,17 +118,26 @@ inline constexpr Template<1> kColumns = "{} columns";
 inline constexpr Template<0> kOneRow = "1 row";
 inline constexpr Template<1> kRows = "{} rows";
 
+// What stands where something else belongs, in the loader's and the LP reader's refusals: a
+// word in quotes, or a byte that is not printable (or the quote itself) as its code.
+inline constexpr Template<1> kQuoted = "\"{}\"";
+inline constexpr Template<1> kByteCode = "byte 0x{}";
+
+/// kByteCode filled with the byte's two hexadecimal digits.
+inline std::string byteCode(unsigned char byte) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return format(kByteCode, std::string{kHex[byte >> 4], kHex[byte & 15]});
+}
+
 // The loader's refusals: the item of the file, then what is wrong with it and on which line.
 inline constexpr Template<2> kOutsideIntRange = "{} at line {} is outside the 32-bit integer range";
 inline constexpr Template<2> kFileEnds = "{} is missing: the file ends at line {}";
-/// The item, the line, what stands there (kQuotedWord, kQuotedWordGoesOn or kByteCode), and
+/// The item, the line, what stands there (kQuoted, kQuotedWordGoesOn or kByteCode), and
 /// kDecimalComma after a comma.
 inline constexpr Template<4> kNotANumber = "{} is not a number: line {} holds {}{}";
 inline constexpr Template<0> kDecimalComma = "; the decimal separator is \".\"";
-inline constexpr Template<1> kQuotedWord = "\"{}\"";
 /// The start of a word that goes on: past the length quoted, or with a byte not printable.
 inline constexpr Template<1> kQuotedWordGoesOn = "\"{}\"...";
-inline constexpr Template<1> kByteCode = "byte 0x{}";
 inline constexpr Template<2> kNotWhole = "{} at line {} is not a whole number";
 inline constexpr Template<3> kNegativeCount = "{} is {} at line {}, but a count cannot be negative";
 inline constexpr Template<4> kMoreColumnsThanCosts =
@@ -150,10 +161,9 @@ inline constexpr Template<3> kTableauTooLarge =
     "its tableau would have {} rows and {} columns, more than the {} cells a tableau may have";
 
 // The LP reader's refusals.
-// kLpAt places each at its line and column; what stands there is kLpQuoted, kLpQuotedCut,
+// kLpAt places each at its line and column; what stands there is kQuoted, kLpQuotedCut,
 // kLpEndOfText or kByteCode, and the part of the LP is kLpObjective or kLpRow.
 inline constexpr Template<3> kLpAt = "line {}, column {}: {}";
-inline constexpr Template<1> kLpQuoted = "\"{}\"";
 /// The first characters of a longer word.
 inline constexpr Template<1> kLpQuotedCut = "\"{}...\"";
 inline constexpr Template<0> kLpEndOfText = "the end of the text";

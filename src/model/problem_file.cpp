@@ -70,14 +70,12 @@ bool quotable(char c) {
 // that is not printable, or with the quote, is that byte's code.
 std::string describeWord(std::string_view word) {
   if (word.empty() || !quotable(word[0])) {
-    const auto byte = word.empty() ? 0u : static_cast<unsigned char>(word[0]);
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    return format(messages::kByteCode, std::string{kHex[byte >> 4], kHex[byte & 15]});
+    return messages::byteCode(word.empty() ? 0 : static_cast<unsigned char>(word[0]));
   }
   std::size_t length = 0;
   while (length < word.size() && length < kQuotedLength && quotable(word[length])) ++length;
   const std::string_view quoted = word.substr(0, length);
-  return format(length < word.size() ? messages::kQuotedWordGoesOn : messages::kQuotedWord, quoted);
+  return format(length < word.size() ? messages::kQuotedWordGoesOn : messages::kQuoted, quoted);
 }
 
 // Fills a fresh Problem front to back, one section of the file after the other; stops at the

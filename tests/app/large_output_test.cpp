@@ -16,6 +16,16 @@
 namespace dsimplex::testing_support {
 namespace {
 
+// Megabytes of text: on a mismatch, the lengths and the first difference rather than the texts.
+void expectSolvedAs(const ChildRun& run, const std::string& expected) {
+  EXPECT_TRUE(run.out == expected)
+      << "lengths " << run.out.size() << " and " << expected.size() << ", first difference at "
+      << std::mismatch(run.out.begin(), run.out.end(), expected.begin(), expected.end()).first -
+             run.out.begin();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
 constexpr int kColumns = 1100;
 constexpr int kRows = 120;
 constexpr int kMarked = 1049;  // 0-based: in the second block of 1024 cells
@@ -114,12 +124,7 @@ TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
                                report(1, {kMarked, -1, 1, 1, false}) + "\n" +
                                std::string(texts::kPlanOptimal) + ".\n";
   ASSERT_GT(expected.size(), std::size_t{2} << 20);
-  EXPECT_TRUE(run.out == expected)
-      << "lengths " << run.out.size() << " and " << expected.size() << ", first difference at "
-      << std::mismatch(run.out.begin(), run.out.end(), expected.begin(), expected.end()).first -
-             run.out.begin();
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  expectSolvedAs(run, expected);
 }
 
 TEST_F(LargeOutput, FullDeviceFailsTheRun) {
@@ -174,12 +179,7 @@ TEST_F(LargeOutput, CompactTableShowsEachBlockItsOwnColumns) {
   expected += "1.00, 2.00) \nZ=0.00\n\n\n\n" + std::string(texts::kPlanOptimal) + ".\n";
 
   const ChildRun run = runBinary({path});
-  EXPECT_TRUE(run.out == expected)
-      << "lengths " << run.out.size() << " and " << expected.size() << ", first difference at "
-      << std::mismatch(run.out.begin(), run.out.end(), expected.begin(), expected.end()).first -
-             run.out.begin();
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  expectSolvedAs(run, expected);
 }
 
 }  // namespace
