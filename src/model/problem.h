@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/written_numbers.h"
+
 namespace dsimplex {
 
 enum class Layout {
@@ -19,6 +21,8 @@ struct Problem {
   std::vector<float> rhs;                  ///< one right-hand side per row
   std::vector<std::size_t> basis;          ///< each row's starting basic column, from 0
   Layout layout = Layout::Full;
+  /// The exact texts of the numbers whose float is not their written value.
+  WrittenNumbers written;
 
   std::size_t rowCount() const { return rhs.size(); }
 };

@@ -1,0 +1,47 @@
+// The working tableau of an exact run: the same fields as the float tableau, every entry a
+// fraction, and the same method's three steps on it: evaluation row, pivot choices, pivot.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/pivot_choice.h"
+#include "exact/exact_budget.h"
+#include "exact/exact_problem.h"
+#include "exact/rational.h"
+
+namespace dsimplex {
+
+struct ExactTableau {
+  std::vector<std::vector<Rational>> matrix;
+  std::vector<Rational> rhs;
+  std::vector<std::size_t> basis;
+  std::vector<Rational> delta;
+  Rational objectiveValue;
+
+  std::size_t rowCount() const { return rhs.size(); }
+  std::size_t columnCount() const { return delta.size(); }
+};
+
+/// What a rule decided, as PivotChoice says it; exact numbers need no ratio limit.
+struct ExactChoice {
+  std::optional<Verdict> verdict;
+  std::optional<std::size_t> row;
+  std::optional<std::size_t> column;
+};
+
+ExactTableau exactStartingTableau(const ExactProblem& problem);
+/// Z and the evaluation row of the tableau's basis: delta[j] = sum of cost[basis[i]] * a[i][j]
+/// over the rows, minus cost[j].
+void computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& tableau);
+/// The float rules without the ratio limit: the most negative right-hand side, then the largest
+/// dual ratio; the most negative evaluation entry, then the smallest ratio; ties to the first.
+std::optional<ExactChoice> chooseExactDualPivot(const ExactTableau& tableau);
+ExactChoice chooseExactPrimalPivot(const ExactTableau& tableau);
+/// One Jordan-Gauss step about a non-zero element; false (the tableau then half done and to be
+/// dropped) when the budget ran out.
+bool applyExactPivot(ExactTableau& tableau, std::size_t row, std::size_t column,
+                     ExactBudget& budget);
+
+}  // namespace dsimplex
