@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/verdict_decision.h"
 #include "engine/verdict_check.h"
 #include "messages/messages.h"
 #include "platform/console.h"
+#include "report/fraction_text.h"
 #include "report/number_text.h"
 
 namespace dsimplex {
@@ -135,6 +137,101 @@ void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end
                   diagnostics);
 }
 
+// A whole number as it is, any other fraction with its two decimals beside it.
+std::string exactText(const Rational& value) {
+  const std::string fraction = fractionText(value);
+  if (fraction.find('/') == std::string::npos) return fraction;
+  return format(messages::kExactValue, fraction, twoDecimalsText(value));
+}
+
+// The non-zero entries of X, each as x{j} = fraction (decimals).
+std::string solutionText(const std::vector<Rational>& x) {
+  std::string list;
+  bool zeros = false;
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    if (x[j] == 0) {
+      zeros = true;
+      continue;
+    }
+    if (!list.empty()) list += format(messages::kValueSeparator);
+    list += format(messages::kVariableValue, number(j), exactText(x[j]));
+  }
+  if (list.empty()) return format(messages::kEveryVariableZero);
+  return zeros ? list + format(messages::kEveryOtherZero) : list;
+}
+
+std::string answerText(const ExactAnswer& answer) {
+  switch (answer.verdict) {
+    case Verdict::PlanOptimal:
+      return format(messages::kAnswerOptimum, exactText(answer.z), solutionText(answer.x));
+    case Verdict::RegionUnbounded:
+      return format(messages::kAnswerUnbounded);
+    case Verdict::RegionEmpty:
+      return format(messages::kAnswerEmpty);
+  }
+  return {};
+}
+
+std::string causeText(const Tableau& t, const SolverEnd& end, LikelyCause cause) {
+  const PivotChoice& choice = end.lastChoice;
+  switch (cause) {
+    case LikelyCause::RatioLimit:
+      return format(messages::kCauseRatioLimit);
+    case LikelyCause::VerdictResidue: {
+      const std::string value = exact(*verdictResidue(t, choice));
+      return format(messages::kCauseVerdictResidue,
+                    choice.verdict == Verdict::RegionEmpty
+                        ? format(messages::kResidueRightHandSide, number(*choice.row), value)
+                        : format(messages::kResidueEvaluation, number(*choice.column), value));
+    }
+    case LikelyCause::TinyPivot:
+      return format(messages::kCauseTinyPivot, std::to_string(end.tinyPivots.front().report),
+                    exact(end.tinyPivots.front().value));
+    case LikelyCause::Rounding:
+      break;
+  }
+  return format(messages::kCauseRounding);
+}
+
+std::string notCheckedText(const Problem& problem, NotCheckedBecause because) {
+  switch (because) {
+    case NotCheckedBecause::Size:
+      return format(messages::kNotCheckedSize, std::to_string(problem.rowCount()),
+                    std::to_string(problem.columnCount));
+    case NotCheckedBecause::Texts:
+      return format(messages::kNotCheckedTexts);
+    case NotCheckedBecause::Budget:
+      break;
+  }
+  return format(messages::kNotCheckedBudget);
+}
+
+void noteTinyPivots(const SolverEnd& end, Diagnostics& diagnostics) {
+  for (const TinyPivot& pivot : end.tinyPivots) {
+    diagnostics.note(format(messages::kTinyPivot, std::to_string(pivot.report), number(pivot.row),
+                            number(pivot.column), asPrinted(pivot.value), exact(pivot.value)));
+  }
+  const long long more = end.tinyPivotCount - static_cast<long long>(end.tinyPivots.size());
+  if (more > 0) diagnostics.note(format(messages::kMoreTinyPivots, std::to_string(more)));
+}
+
+void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision& decision,
+                   Diagnostics& diagnostics) {
+  const std::string limit = end.passes == 1 ? format(messages::kOnePass)
+                                            : format(messages::kPasses, std::to_string(end.passes));
+  const std::string answer =
+      decision.answer ? answerText(*decision.answer)
+                      : format(messages::kNotSolved, notCheckedText(problem, decision.notChecked));
+  if (end.repeatedBasis) {
+    diagnostics.note(format(messages::kPassLimitCycles, limit,
+                            std::to_string(end.repeatedBasis->first),
+                            std::to_string(end.repeatedBasis->second), answer));
+    return;
+  }
+  diagnostics.note(format(messages::kPassLimitMoving, limit, asPrinted(end.firstZ),
+                          asPrinted(end.lastZ), answer));
+}
+
 }  // namespace
 
 void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics) {
@@ -168,14 +265,42 @@ bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
 
 void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end, bool unitStart,
                  Diagnostics& diagnostics) {
+  noteTinyPivots(end, diagnostics);
+  const Decision decision = decideRun(problem, t, end, unitStart);
+  switch (decision.finding) {
+    case Finding::Right:
+      return;
+    case Finding::WrongVerdict:
+      warnAboutReport(end,
+                      format(messages::kVerdictWrong, answerText(*decision.answer),
+                             causeText(t, end, decision.cause)),
+                      diagnostics);
+      return;
+    case Finding::ValuesOff:
+      warnAboutReport(end,
+                      format(messages::kValuesOff, exactText(decision.answer->z),
+                             solutionText(decision.answer->x), causeText(t, end, decision.cause)),
+                      diagnostics);
+      return;
+    case Finding::NotOptimum:
+      warnAboutReport(
+          end,
+          format(messages::kNotOptimum, asPrinted(t.objectiveValue), exactText(decision.answer->z),
+                 solutionText(decision.answer->x), causeText(t, end, decision.cause)),
+          diagnostics);
+      return;
+    case Finding::PassLimit:
+      notePassLimit(problem, end, decision, diagnostics);
+      return;
+    case Finding::NotChecked:
+      break;
+  }
+  // Unchecked, the verdict keeps the warnings that single-precision signs can give.
+  diagnostics.note(format(messages::kNotChecked, notCheckedText(problem, decision.notChecked)));
   warnRatioLimit(end, diagnostics);
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
-  if (end.lastChoice.verdict) return;
-  diagnostics.note(end.passes == 1
-                       ? format(messages::kOnePassRanOut)
-                       : format(messages::kPassLimitRanOut, std::to_string(end.passes)));
 }
 
 }  // namespace dsimplex

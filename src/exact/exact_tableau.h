@@ -33,8 +33,9 @@ struct ExactChoice {
 
 ExactTableau exactStartingTableau(const ExactProblem& problem);
 /// Z and the evaluation row of the tableau's basis: delta[j] = sum of cost[basis[i]] * a[i][j]
-/// over the rows, minus cost[j].
-void computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& tableau);
+/// over the rows, minus cost[j]. False when the budget ran out.
+bool computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& tableau,
+                               ExactBudget& budget);
 /// The float rules without the ratio limit: the most negative right-hand side, then the largest
 /// dual ratio; the most negative evaluation entry, then the smallest ratio; ties to the first.
 std::optional<ExactChoice> chooseExactDualPivot(const ExactTableau& tableau);

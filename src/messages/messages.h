@@ -96,10 +96,69 @@ inline constexpr Template<2> kObjectiveMissed =
     "Z is {}, but the costs times X give {}; rounding has taken over and the reports are not "
     "reliable";
 inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
-inline constexpr Template<1> kPassLimitRanOut =
-    "the pass limit of {} passes ran out without a verdict; the method may be cycling";
-inline constexpr Template<0> kOnePassRanOut =
-    "the pass limit of 1 pass ran out without a verdict; the method may be cycling";
+// The exact decision of a run's result (app/verdict_decision.h).
+/// The problem's answer (kAnswer...) and the likely cause (kCause...).
+inline constexpr Template<2> kVerdictWrong = "the verdict is wrong: {}; likely cause: {}";
+/// Z and X of the report's basis (kValueList), and the likely cause.
+inline constexpr Template<3> kValuesOff =
+    "X and Z are off by more than their two decimals show: in the problem as written, the "
+    "report's basis gives Z = {} at {}; likely cause: {}";
+/// Z as printed, the optimum's Z and X, and the likely cause.
+inline constexpr Template<4> kNotOptimum =
+    "Z = {} is not the optimum of the problem as written: Z = {} at {}; likely cause: {}";
+/// Z and X (kValueList).
+inline constexpr Template<2> kAnswerOptimum = "the problem as written has an optimum, Z = {} at {}";
+inline constexpr Template<0> kAnswerUnbounded =
+    "the feasible region of the problem as written is unbounded";
+inline constexpr Template<0> kAnswerEmpty =
+    "the feasible region of the problem as written is empty";
+/// A fraction that is not a whole number, and its two decimals.
+inline constexpr Template<2> kExactValue = "{} ({})";
+/// The variable's number and its kExactValue.
+inline constexpr Template<2> kVariableValue = "x{} = {}";
+inline constexpr Template<0> kValueSeparator = ", ";
+inline constexpr Template<0> kEveryOtherZero = ", every other variable 0";
+inline constexpr Template<0> kEveryVariableZero = "every variable 0";
+inline constexpr Template<0> kCauseRatioLimit =
+    "the ratio test passed over entries whose ratios reach its limit of 1000000 in size (a guard "
+    "against rounding residues); scale the problem so that its ratios stay below 1000000";
+/// What the verdict rests on: kResidueRightHandSide or kResidueEvaluation.
+inline constexpr Template<1> kCauseVerdictResidue =
+    "the verdict rests on {}, which prints as -0.00: a rounding residue";
+inline constexpr Template<2> kResidueRightHandSide = "the right-hand side of row {}, {}";
+inline constexpr Template<2> kResidueEvaluation = "the evaluation entry of column x{}, {}";
+/// The report and the pivot element.
+inline constexpr Template<2> kCauseTinyPivot =
+    "report [{}] pivots on {}, which prints as 0.00 and may be a rounding residue";
+inline constexpr Template<0> kCauseRounding =
+    "single-precision rounding of the numbers as written and of the passes";
+/// Why the decision did not run (kNotChecked...).
+inline constexpr Template<1> kNotChecked = "the verdict was not checked in exact arithmetic: {}";
+inline constexpr Template<2> kNotCheckedSize =
+    "the problem has {} rows and {} columns, more than the check takes (rows x rows x (columns + "
+    "1) at most 2000000)";
+inline constexpr Template<0> kNotCheckedTexts =
+    "its numbers are written with more digits than the check takes";
+inline constexpr Template<0> kNotCheckedBudget =
+    "it needs more than the check's 2000000 operations";
+/// The report, the row, the column, the value as printed and as stored.
+inline constexpr Template<5> kTinyPivot =
+    "report [{}]: the pivot element in row {}, column x{} prints as {} but is {}";
+inline constexpr Template<1> kMoreTinyPivots = "{} more pivot elements print as 0.00 or -0.00";
+/// The limit (kPasses or kOnePass), the two reports, and the exact answer (kAnswer...) or
+/// kNotSolved.
+inline constexpr Template<4> kPassLimitCycles =
+    "the pass limit of {} ran out without a verdict: reports [{}] and [{}] have the same "
+    "basis, so the method cycles and more passes will not help; {}";
+/// The limit (kPasses or kOnePass), Z of the first and of the last report, and the answer or
+/// kNotSolved.
+inline constexpr Template<4> kPassLimitMoving =
+    "the pass limit of {} ran out without a verdict: no basis repeated, the method was "
+    "still on its way (Z went from {} to {}); {}; --passes N sets a higher limit";
+inline constexpr Template<1> kPasses = "{} passes";
+inline constexpr Template<0> kOnePass = "1 pass";
+/// Why (kNotChecked...).
+inline constexpr Template<1> kNotSolved = "the problem as written was not solved exactly: {}";
 /// The file goes on after the problem (model/problem_file.h: Trailing). The line, what stands
 /// there, the flag, its line, and kProblemCounts.
 inline constexpr Template<5> kTrailingAfterFlag =

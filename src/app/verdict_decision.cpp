@@ -1,0 +1,112 @@
+#include "app/verdict_decision.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/verdict_check.h"
+#include "exact/exact_problem.h"
+
+namespace dsimplex {
+
+namespace {
+
+LikelyCause likelyCause(const Tableau& last, const SolverEnd& end) {
+  if (!candidatesBeyondRatioLimit(end.lastChoice).empty()) return LikelyCause::RatioLimit;
+  if (verdictResidue(last, end.lastChoice)) return LikelyCause::VerdictResidue;
+  if (end.tinyPivotCount > 0) return LikelyCause::TinyPivot;
+  return LikelyCause::Rounding;
+}
+
+bool estimateFits(const Problem& problem) {
+  const auto rows = static_cast<double>(problem.rowCount());
+  const auto columns = static_cast<double>(problem.columnCount);
+  return rows * rows * (columns + 1) + rows * columns <= static_cast<double>(kDecisionUnits);
+}
+
+// Whether the run's X and Z print as the exact values of its basis.
+bool valuesAgree(const Tableau& last, const ExactTableau& exact) {
+  if (!printsAs(last.objectiveValue, exact.objectiveValue)) return false;
+  const std::vector<float> x = basicSolution(last);
+  const std::vector<Rational> exactX = exactBasicSolution(exact);
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    if (!printsAs(x[j], exactX[j])) return false;
+  }
+  return true;
+}
+
+Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChecked) {
+  return {.finding = finding,
+          .answer = std::nullopt,
+          .notChecked = because,
+          .cause = LikelyCause::Rounding};
+}
+
+}  // namespace
+
+bool printsAs(float printed, const Rational& exact) {
+  if (!std::isfinite(printed)) return false;
+  const Rational value = exactValueOf(printed) * 100;
+  const auto& fraction = value.backend().data();
+  // The hundredths the report shows: the value's, rounded half away from zero.
+  boost::multiprecision::cpp_int whole = fraction.numerator() / fraction.denominator();
+  const Rational rest = value - Rational(whole);
+  if (rest >= Rational(1, 2)) ++whole;
+  if (rest <= Rational(-1, 2)) --whole;
+  const Rational shown(whole, 100);
+  const Rational miss = shown > exact ? Rational(shown - exact) : Rational(exact - shown);
+  return miss <= Rational(1, 200);
+}
+
+Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd& end,
+                   bool unitStart) {
+  const Finding unsettled = end.lastChoice.verdict ? Finding::NotChecked : Finding::PassLimit;
+  if (!estimateFits(problem)) return notChecked(NotCheckedBecause::Size, unsettled);
+  const std::optional<ExactProblem> exact = exactProblem(problem);
+  if (!exact) return notChecked(NotCheckedBecause::Texts, unsettled);
+  ExactBudget budget(kDecisionUnits);
+  const LikelyCause cause = likelyCause(last, end);
+  const auto fromScratch = [&](Finding finding) {
+    std::optional<ExactAnswer> answer = solveFromScratch(*exact, budget);
+    if (!answer) return notChecked(NotCheckedBecause::Budget, unsettled);
+    return Decision{.finding = finding,
+                    .answer = std::move(answer),
+                    .notChecked = NotCheckedBecause::Budget,
+                    .cause = cause};
+  };
+  if (!end.lastChoice.verdict) return fromScratch(Finding::PassLimit);
+
+  const Verdict verdict = *end.lastChoice.verdict;
+  const std::optional<ExactTableau> own = basisTableau(*exact, last.basis, budget);
+  if (budget.spent()) return notChecked(NotCheckedBecause::Budget);
+  if (own && provesVerdict(*own, verdict, end.lastChoice.row, end.lastChoice.column)) {
+    if (verdict != Verdict::PlanOptimal || !unitStart || valuesAgree(last, *own)) return {};
+    return {.finding = Finding::ValuesOff,
+            .answer =
+                ExactAnswer{
+                    .verdict = verdict, .x = exactBasicSolution(*own), .z = own->objectiveValue},
+            .notChecked = NotCheckedBecause::Budget,
+            .cause = cause};
+  }
+  Decision decided = fromScratch(Finding::WrongVerdict);
+  if (decided.finding != Finding::WrongVerdict || decided.answer->verdict != verdict) {
+    return decided;
+  }
+  // The verdict is right although the run's basis does not prove it.
+  if (verdict != Verdict::PlanOptimal || !unitStart) return {};
+  if (!printsAs(last.objectiveValue, decided.answer->z)) {
+    decided.finding = Finding::NotOptimum;
+    return decided;
+  }
+  if (own && !valuesAgree(last, *own)) {
+    return {.finding = Finding::ValuesOff,
+            .answer =
+                ExactAnswer{
+                    .verdict = verdict, .x = exactBasicSolution(*own), .z = own->objectiveValue},
+            .notChecked = NotCheckedBecause::Budget,
+            .cause = cause};
+  }
+  return {};
+}
+
+}  // namespace dsimplex

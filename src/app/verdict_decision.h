@@ -1,0 +1,51 @@
+// After a float run: the problem as written decides, in exact arithmetic, whether the run's
+// verdict is right and whether its last X and Z are those of its basis to two decimals.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/solver.h"
+#include "engine/tableau.h"
+#include "exact/exact_decision.h"
+#include "model/problem.h"
+
+namespace dsimplex {
+
+/// The exact work one decision may do (exact/exact_budget.h): a few milliseconds on the numbers
+/// of a teaching problem. A problem whose basis alone needs more, rows^2 x (columns + 1), is not
+/// checked at all.
+inline constexpr std::uint64_t kDecisionUnits = 2'000'000;
+
+enum class Finding {
+  Right,         ///< nothing to say
+  WrongVerdict,  ///< answer: the problem's
+  ValuesOff,     ///< answer: the X and Z of the run's own basis
+  NotOptimum,    ///< the verdict is right, Z is not the optimum; answer: the problem's
+  PassLimit,     ///< no verdict; answer: the problem's, when it was found
+  NotChecked,
+};
+
+enum class NotCheckedBecause { Texts, Size, Budget };
+
+/// What most likely led the float run astray.
+enum class LikelyCause { RatioLimit, VerdictResidue, TinyPivot, Rounding };
+
+struct Decision {
+  Finding finding = Finding::Right;
+  std::optional<ExactAnswer> answer;
+  NotCheckedBecause notChecked = NotCheckedBecause::Texts;  ///< for NotChecked, or a PassLimit
+                                                            ///< without answer
+  LikelyCause cause = LikelyCause::Rounding;
+};
+
+/// `unitStart`: whether the run started from a unit basis; from any other its X and Z were never
+/// solutions of the problem (the start's warning says so), and only its verdict is judged.
+Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd& end,
+                   bool unitStart);
+
+/// Whether `printed`, shown with two decimals, is the exact value `exact` rounded to two
+/// decimals (either neighbour for a value halfway between).
+bool printsAs(float printed, const Rational& exact);
+
+}  // namespace dsimplex

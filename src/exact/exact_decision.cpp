@@ -1,0 +1,190 @@
+#include "exact/exact_decision.h"
+
+#include <utility>
+
+namespace dsimplex {
+
+namespace {
+
+// Bland's rule: the first column with a negative evaluation entry enters, and of the rows that
+// tie for the smallest ratio the one whose basic column comes first leaves. It never cycles.
+ExactChoice chooseBlandPivot(const ExactTableau& t) {
+  std::optional<std::size_t> column;
+  for (std::size_t j = 0; j < t.columnCount() && !column; ++j) {
+    if (t.delta[j] < 0) column = j;
+  }
+  if (!column)
+    return {.verdict = Verdict::PlanOptimal, .row = std::nullopt, .column = std::nullopt};
+  ExactChoice choice{.verdict = std::nullopt, .row = std::nullopt, .column = column};
+  Rational best;
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    const Rational& entry = t.matrix[i][*column];
+    if (entry <= 0) continue;
+    Rational ratio = t.rhs[i] / entry;
+    if (!choice.row || ratio < best || (ratio == best && t.basis[i] < t.basis[*choice.row])) {
+      best = std::move(ratio);
+      choice.row = i;
+    }
+  }
+  if (!choice.row) choice.verdict = Verdict::RegionUnbounded;
+  return choice;
+}
+
+// Pivots by Bland's rule to a verdict; none when the budget ran out.
+std::optional<Verdict> runBland(const std::vector<Rational>& cost, ExactTableau& t,
+                                ExactBudget& budget) {
+  while (computeExactEvaluationRow(cost, t, budget)) {
+    const ExactChoice choice = chooseBlandPivot(t);
+    if (choice.verdict) return choice.verdict;
+    if (!applyExactPivot(t, *choice.row, *choice.column, budget)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Phase one: each row, made to have a right-hand side of 0 or more, gets an artificial column,
+// and the sum of the artificials is driven to 0 if it can be.
+ExactTableau phaseOneTableau(const ExactProblem& problem) {
+  const std::size_t rows = problem.rowCount();
+  const std::size_t columns = problem.columnCount();
+  ExactTableau t{.matrix = {},
+                 .rhs = {},
+                 .basis = {},
+                 .delta = std::vector<Rational>(columns + rows),
+                 .objectiveValue = 0};
+  for (std::size_t i = 0; i < rows; ++i) {
+    const bool negate = problem.rhs[i] < 0;
+    std::vector<Rational> row(columns + rows);
+    for (std::size_t j = 0; j < columns; ++j) {
+      row[j] = negate ? Rational(-problem.matrix[i][j]) : problem.matrix[i][j];
+    }
+    row[columns + i] = 1;
+    t.matrix.push_back(std::move(row));
+    t.rhs.push_back(negate ? Rational(-problem.rhs[i]) : problem.rhs[i]);
+    t.basis.push_back(columns + i);
+  }
+  return t;
+}
+
+// After phase one: every artificial still basic (at 0) leaves for a column of the problem, or
+// its row, which then depends on the others, goes; the artificial columns go too.
+std::optional<ExactTableau> phaseTwoTableau(ExactTableau t, std::size_t columns,
+                                            ExactBudget& budget) {
+  ExactTableau kept{.matrix = {},
+                    .rhs = {},
+                    .basis = {},
+                    .delta = std::vector<Rational>(columns),
+                    .objectiveValue = 0};
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    if (t.basis[i] >= columns) {
+      std::size_t j = 0;
+      while (j < columns && t.matrix[i][j] == 0) ++j;
+      if (j == columns) continue;
+      if (!applyExactPivot(t, i, j, budget)) return std::nullopt;
+    }
+  }
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    if (t.basis[i] >= columns) continue;
+    t.matrix[i].resize(columns);
+    kept.matrix.push_back(std::move(t.matrix[i]));
+    kept.rhs.push_back(std::move(t.rhs[i]));
+    kept.basis.push_back(t.basis[i]);
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::optional<ExactTableau> basisTableau(const ExactProblem& problem,
+                                         const std::vector<std::size_t>& basis,
+                                         ExactBudget& budget) {
+  const std::size_t rows = problem.rowCount();
+  if (basis.size() != rows) return std::nullopt;
+  for (const std::size_t column : basis) {
+    if (column >= problem.columnCount()) return std::nullopt;
+  }
+  ExactTableau t = exactStartingTableau(problem);
+  std::vector<bool> done(rows);
+  std::vector<std::size_t> rowOf(rows);
+  for (std::size_t k = 0; k < rows; ++k) {
+    const std::size_t column = basis[k];
+    std::size_t p = k;
+    if (done[k] || t.matrix[k][column] == 0) {
+      p = 0;
+      while (p < rows && (done[p] || t.matrix[p][column] == 0)) ++p;
+      if (p == rows) return std::nullopt;
+    }
+    if (!applyExactPivot(t, p, column, budget)) return std::nullopt;
+    done[p] = true;
+    rowOf[k] = p;
+  }
+  ExactTableau ordered{.matrix = std::vector<std::vector<Rational>>(rows),
+                       .rhs = std::vector<Rational>(rows),
+                       .basis = basis,
+                       .delta = std::move(t.delta),
+                       .objectiveValue = 0};
+  for (std::size_t k = 0; k < rows; ++k) {
+    ordered.matrix[k] = std::move(t.matrix[rowOf[k]]);
+    ordered.rhs[k] = std::move(t.rhs[rowOf[k]]);
+  }
+  if (!computeExactEvaluationRow(problem.cost, ordered, budget)) return std::nullopt;
+  return ordered;
+}
+
+bool provesVerdict(const ExactTableau& t, Verdict verdict, std::optional<std::size_t> row,
+                   std::optional<std::size_t> column) {
+  const auto allAtLeastZero = [](const std::vector<Rational>& values) {
+    for (const Rational& v : values) {
+      if (v < 0) return false;
+    }
+    return true;
+  };
+  switch (verdict) {
+    case Verdict::PlanOptimal:
+      return allAtLeastZero(t.rhs) && allAtLeastZero(t.delta);
+    case Verdict::RegionUnbounded:
+      if (!column || *column >= t.columnCount() || !allAtLeastZero(t.rhs)) return false;
+      if (t.delta[*column] >= 0) return false;
+      for (std::size_t i = 0; i < t.rowCount(); ++i) {
+        if (t.matrix[i][*column] > 0) return false;
+      }
+      return true;
+    case Verdict::RegionEmpty:
+      return row && *row < t.rowCount() && t.rhs[*row] < 0 && allAtLeastZero(t.matrix[*row]);
+  }
+  return false;
+}
+
+std::vector<Rational> exactBasicSolution(const ExactTableau& t) {
+  std::vector<Rational> x(t.columnCount());
+  std::vector<bool> set(t.columnCount());
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    const std::size_t column = t.basis[i];
+    if (column < x.size() && !set[column]) {
+      x[column] = t.rhs[i];
+      set[column] = true;
+    }
+  }
+  return x;
+}
+
+std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBudget& budget) {
+  const std::size_t columns = problem.columnCount();
+  ExactTableau t = phaseOneTableau(problem);
+  std::vector<Rational> phaseOneCost(columns + problem.rowCount());
+  for (std::size_t j = columns; j < phaseOneCost.size(); ++j) phaseOneCost[j] = -1;
+  if (!runBland(phaseOneCost, t, budget)) return std::nullopt;
+  if (t.objectiveValue < 0) {
+    return ExactAnswer{.verdict = Verdict::RegionEmpty, .x = {}, .z = 0};
+  }
+  std::optional<ExactTableau> second = phaseTwoTableau(std::move(t), columns, budget);
+  if (!second) return std::nullopt;
+  const std::optional<Verdict> verdict = runBland(problem.cost, *second, budget);
+  if (!verdict) return std::nullopt;
+  if (*verdict == Verdict::RegionUnbounded) {
+    return ExactAnswer{.verdict = *verdict, .x = {}, .z = 0};
+  }
+  return ExactAnswer{
+      .verdict = *verdict, .x = exactBasicSolution(*second), .z = second->objectiveValue};
+}
+
+}  // namespace dsimplex

@@ -1,0 +1,44 @@
+// Decides the problem as written exactly: the tableau of a given basis and whether it proves a
+// verdict (an optimal basis, a ray, a row with no way to its right-hand side), and a solve from
+// scratch by two phases with Bland's rule, which always ends.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/pivot_choice.h"
+#include "exact/exact_budget.h"
+#include "exact/exact_problem.h"
+#include "exact/exact_tableau.h"
+
+namespace dsimplex {
+
+/// B^-1 [A | b] for the basis B of the columns `basis` names, row i's unit column basis[i], with
+/// its evaluation row. None when the columns are no basis (one repeats, or they are linearly
+/// dependent) or when the budget ran out (then budget.spent()).
+std::optional<ExactTableau> basisTableau(const ExactProblem& problem,
+                                         const std::vector<std::size_t>& basis,
+                                         ExactBudget& budget);
+
+/// Whether `tableau` proves `verdict`: PlanOptimal, every right-hand side and evaluation entry 0
+/// or more; RegionUnbounded, the right-hand sides 0 or more and `column` a ray (evaluation entry
+/// below 0, no entry above 0); RegionEmpty, `row` with a right-hand side below 0 and no entry
+/// below 0.
+bool provesVerdict(const ExactTableau& tableau, Verdict verdict, std::optional<std::size_t> row,
+                   std::optional<std::size_t> column);
+
+/// The basic solution X of an exact tableau: a basic column takes its row's right-hand side.
+std::vector<Rational> exactBasicSolution(const ExactTableau& tableau);
+
+struct ExactAnswer {
+  Verdict verdict = Verdict::PlanOptimal;
+  std::vector<Rational> x;  ///< for an optimum: an optimal vertex, one value per column
+  Rational z;               ///< for an optimum: the largest c.x
+};
+
+/// maximise c.x subject to A.x = b, x >= 0, in the problem's numbers, from no basis at all. None
+/// when the budget ran out.
+std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBudget& budget);
+
+}  // namespace dsimplex

@@ -1,0 +1,26 @@
+#include "exact/rational.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace dsimplex {
+
+Rational exactValueOf(float value) {
+  int exponent = 0;
+  // value = mantissa * 2^exponent with 0.5 <= |mantissa| < 1, subnormals included; 24 bits of
+  // the mantissa make it a whole number.
+  const float mantissa = std::frexp(value, &exponent);
+  const auto whole = static_cast<std::int32_t>(std::ldexp(mantissa, 24));
+  exponent -= 24;
+  Rational result = whole;
+  const boost::multiprecision::cpp_int power = boost::multiprecision::cpp_int(1)
+                                               << (exponent < 0 ? -exponent : exponent);
+  if (exponent < 0) {
+    result /= power;
+  } else {
+    result *= power;
+  }
+  return result;
+}
+
+}  // namespace dsimplex
