@@ -59,14 +59,19 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
       continue;
     }
     const bool help = name == "--help" || name == "-h";
-    const bool known = help || name == "--version" || name == "--lp" || name == "--tableau";
+    const bool known = help || name == "--version" || name == "--lp" || name == "--tableau" ||
+                       name == "--exact";
     if (!known) return refused(format(messages::kUnknownOption, nameText));
     if (valueGiven) return refused(format(messages::kOptionTakesNoValue, nameText));
     if (help || name == "--version") {
       options.action = help ? Options::Action::Help : Options::Action::Version;
       return {.options = options, .error = {}};
     }
-    (name == "--lp" ? options.lp : options.tableau) = true;
+    if (name == "--exact") {
+      options.exact = true;
+    } else {
+      (name == "--lp" ? options.lp : options.tableau) = true;
+    }
   }
   if (options.tableau && !options.lp) return refused(format(messages::kTableauWithoutLp));
   return {.options = options, .error = {}};

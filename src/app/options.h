@@ -13,6 +13,7 @@ struct Options {
   Action action = Action::Run;
   bool lp = false;       ///< the file is an LP text
   bool tableau = false;  ///< with lp: print the problem file it becomes instead of solving
+  bool exact = false;    ///< run the method in exact arithmetic and print fractions
   std::optional<long long> passes;  ///< the pass limit asked for; none: the default
   std::optional<std::string> file;  ///< the first argument that is not an option
 };

@@ -9,6 +9,8 @@
 #include "app/options.h"
 #include "app/solver.h"
 #include "engine/tableau.h"
+#include "exact/exact_method.h"
+#include "exact/exact_problem.h"
 #include "lp/lp_answer.h"
 #include "lp/lp_reader.h"
 #include "lp/lp_tableau.h"
@@ -16,6 +18,7 @@
 #include "model/number_reader.h"
 #include "model/problem_file.h"
 #include "platform/console.h"
+#include "report/exact_report.h"
 #include "report/texts.h"
 
 namespace dsimplex {
@@ -65,8 +68,53 @@ Solved solve(const Problem& problem, const LoadResult& result, std::optional<lon
   return solved;
 }
 
+// The exact work an --exact run may do: seconds, not hours, on any problem whose numbers it
+// can hold at all.
+constexpr std::uint64_t kExactRunUnits = 100'000'000;
+
+struct ExactSolved {
+  ExactTableau last;
+  ExactRunEnd end;
+};
+
+// --exact: the banner and every pass in fractions, on the problem as written. None, after its
+// message, when the problem's numbers are beyond exact work or the run outgrew its budget.
+std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult& result,
+                                        std::optional<long long> passes, std::string_view path,
+                                        Output& out, Diagnostics& diagnostics) {
+  const std::optional<ExactProblem> exact = exactProblem(problem);
+  if (!exact) {
+    refuse(format(messages::kNoExactForm), path, out, diagnostics);
+    return std::nullopt;
+  }
+  out.write(texts::kBanner);
+  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
+  checkStart(problem, diagnostics);
+  ExactSolved solved{.last = exactStartingTableau(*exact), .end = {}};
+  ExactBudget budget(kExactRunUnits);
+  solved.end = runExactMethod(
+      *exact, solved.last, passLimitFor(problem, passes), budget,
+      [&](const ExactTableau& t, const ExactChoice& choice, long long number) {
+        printExactReport(*exact, t, choice, number, out);
+      });
+  if (solved.end.overBudget) {
+    diagnostics.note(format(messages::kExactRunTooLarge, std::to_string(solved.end.passes)));
+    return std::nullopt;
+  }
+  if (const std::optional<Verdict> verdict = solved.end.lastChoice.verdict) {
+    printVerdict(*verdict, out);
+  } else {
+    diagnostics.note(format(messages::kExactPassLimit,
+                            solved.end.passes == 1
+                                ? format(messages::kOnePass)
+                                : format(messages::kPasses, std::to_string(solved.end.passes))));
+  }
+  return solved;
+}
+
 int solveLoaded(const LoadResult& result, std::string_view path, const Problem& problem,
-                std::optional<long long> passes, Output& out, Diagnostics& diagnostics) {
+                std::optional<long long> passes, bool exact, Output& out,
+                Diagnostics& diagnostics) {
   switch (result.status) {
     case LoadStatus::ReadFailed:
       cannotOpen(result.readErrno, path, out, diagnostics);
@@ -77,11 +125,15 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
     case LoadStatus::Loaded:
       break;
   }
+  if (exact) {
+    return solveExactly(problem, result, passes, path, out, diagnostics) ? kExitSuccess
+                                                                          : kExitFailure;
+  }
   solve(problem, result, passes, out, diagnostics);
   return kExitSuccess;
 }
 
-int solveFile(const std::string& path, std::optional<long long> passes, Output& out,
+int solveFile(const std::string& path, std::optional<long long> passes, bool exact, Output& out,
               Diagnostics& diagnostics) {
   errno = 0;
   std::FILE* const file = console::openForReading(path.c_str());
@@ -96,7 +148,7 @@ int solveFile(const std::string& path, std::optional<long long> passes, Output& 
     result = loadProblem(reader, problem);
   }
   std::fclose(file);
-  return solveLoaded(result, path, problem, passes, out, diagnostics);
+  return solveLoaded(result, path, problem, passes, exact, out, diagnostics);
 }
 
 // The whole of a file, for a reader that needs its text at once; the system's error number when
@@ -145,6 +197,14 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics) {
     return kExitFailure;
   }
   lp::printColumnMap(*read.model, tableau, out);
+  if (options.exact) {
+    const std::optional<ExactSolved> solved =
+        solveExactly(problem, loaded, options.passes, path, out, diagnostics);
+    if (!solved) return kExitFailure;
+    lp::printExactAnswer(*read.model, tableau, solved->last, solved->end.lastChoice.verdict,
+                         solved->end.passes, out);
+    return kExitSuccess;
+  }
   const Solved solved = solve(problem, loaded, options.passes, out, diagnostics);
   lp::printAnswer(*read.model, tableau, solved.last, solved.end.lastChoice.verdict,
                   solved.end.passes, out);
@@ -180,14 +240,14 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
     return kExitFailure;
   }
   if (options.lp) return runLp(options, out, diagnostics);
-  return solveFile(*options.file, options.passes, out, diagnostics);
+  return solveFile(*options.file, options.passes, options.exact, out, diagnostics);
 }
 
 int runProblemBytes(std::string_view path, std::string_view bytes, Output& out,
-                    Diagnostics& diagnostics, std::optional<long long> passLimit) {
+                    Diagnostics& diagnostics, std::optional<long long> passLimit, bool exact) {
   Problem problem;
   const LoadResult result = loadProblemFromBytes(bytes, problem);
-  return solveLoaded(result, path, problem, passLimit, out, diagnostics);
+  return solveLoaded(result, path, problem, passLimit, exact, out, diagnostics);
 }
 
 }  // namespace dsimplex

@@ -17,8 +17,9 @@ inline constexpr int kExitFailure = -1;
 /// as a doubtful verdict or a refused option, to `diagnostics`.
 int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& diagnostics);
 /// The same run on a problem file's bytes held in memory, named `path` in messages; `passLimit`
-/// replaces the default limit of 2 * rows + 1 passes.
+/// replaces the default limit of 2 * rows + 1 passes, and `exact` runs as --exact does.
 int runProblemBytes(std::string_view path, std::string_view bytes, Output& out,
-                    Diagnostics& diagnostics, std::optional<long long> passLimit = std::nullopt);
+                    Diagnostics& diagnostics, std::optional<long long> passLimit = std::nullopt,
+                    bool exact = false);
 
 }  // namespace dsimplex

@@ -61,6 +61,12 @@ void noteTinyPivot(const Tableau& t, const PivotChoice& choice, long long report
 
 }  // namespace
 
+void printVerdict(Verdict verdict, Output& out) {
+  out.put('\n');
+  out.write(verdictText(verdict));
+  out.write(".\n");
+}
+
 SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Output& out) {
   bool primalPhase = false;
   SolverEnd end;
@@ -79,9 +85,7 @@ SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Out
     noteTinyPivot(t, choice, end.passes, end);
     if (!end.repeatedBasis) end.repeatedBasis = history.see(t.basis, end.passes);
     if (choice.verdict) {
-      out.put('\n');
-      out.write(verdictText(*choice.verdict));
-      out.write(".\n");
+      printVerdict(*choice.verdict, out);
       ++end.passes;
       return end;
     }

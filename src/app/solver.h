@@ -40,6 +40,9 @@ struct SolverEnd {
   float lastZ = 0.0f;
 };
 
+/// The verdict's line after the last report.
+void printVerdict(Verdict verdict, Output& out);
+
 /// Runs at most `passLimit` passes over the tableau of `problem` and prints their reports and the
 /// verdict, if one is reached.
 SolverEnd runSolver(const Problem& problem, Tableau& tableau, long long passLimit, Output& out);

@@ -26,11 +26,17 @@ inline constexpr Template<0> kHelp =
     "  --lp         read FILE as a linear program in the CPLEX LP format\n"
     "  --tableau    with --lp: print the problem file that the LP becomes, instead of\n"
     "               solving it\n"
+    "  --exact      run the method in exact arithmetic on the numbers as written and\n"
+    "               print every value as a fraction (10/3, -7/2)\n"
     "  --passes N   allow N passes (a whole number from 1) instead of 2 * rows + 1\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the program's name and version and exit\n"
     "  --           end the options: the argument after it is FILE, even when it starts\n"
-    "               with \"-\"";
+    "               with \"-\"\n"
+    "\n"
+    "After every run the program checks its verdict, X and Z against the problem as\n"
+    "written, in exact arithmetic, and warns on standard error only when one is wrong,\n"
+    "giving the right answer.";
 inline constexpr Template<1> kVersion = "dsimplex {}";
 
 // The lines on standard error, whole.
@@ -99,14 +105,14 @@ inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
 // The exact decision of a run's result (app/verdict_decision.h).
 /// The problem's answer (kAnswer...) and the likely cause (kCause...).
 inline constexpr Template<2> kVerdictWrong = "the verdict is wrong: {}; likely cause: {}";
-/// Z and X of the report's basis (kValueList), and the likely cause.
+/// Z and X of the report's basis (a list of the non-zero x{} = value), and the likely cause.
 inline constexpr Template<3> kValuesOff =
     "X and Z are off by more than their two decimals show: in the problem as written, the "
     "report's basis gives Z = {} at {}; likely cause: {}";
 /// Z as printed, the optimum's Z and X, and the likely cause.
 inline constexpr Template<4> kNotOptimum =
     "Z = {} is not the optimum of the problem as written: Z = {} at {}; likely cause: {}";
-/// Z and X (kValueList).
+/// Z and X (a list of the non-zero x{} = value).
 inline constexpr Template<2> kAnswerOptimum = "the problem as written has an optimum, Z = {} at {}";
 inline constexpr Template<0> kAnswerUnbounded =
     "the feasible region of the problem as written is unbounded";
@@ -129,7 +135,7 @@ inline constexpr Template<2> kResidueRightHandSide = "the right-hand side of row
 inline constexpr Template<2> kResidueEvaluation = "the evaluation entry of column x{}, {}";
 /// The report and the pivot element.
 inline constexpr Template<2> kCauseTinyPivot =
-    "report [{}] pivots on {}, which prints as 0.00 and may be a rounding residue";
+    "report [{}] pivots on {}, which prints as 0.00 or -0.00 and may be a rounding residue";
 inline constexpr Template<0> kCauseRounding =
     "single-precision rounding of the numbers as written and of the passes";
 /// Why the decision did not run (kNotChecked...).
@@ -138,7 +144,8 @@ inline constexpr Template<2> kNotCheckedSize =
     "the problem has {} rows and {} columns, more than the check takes (rows x rows x (columns + "
     "1) at most 2000000)";
 inline constexpr Template<0> kNotCheckedTexts =
-    "its numbers are written with more digits than the check takes";
+    "its numbers as written are too long or too large for the check (more than 4096 bits in a "
+    "numerator or a denominator)";
 inline constexpr Template<0> kNotCheckedBudget =
     "it needs more than the check's 2000000 operations";
 /// The report, the row, the column, the value as printed and as stored.
@@ -159,6 +166,17 @@ inline constexpr Template<1> kPasses = "{} passes";
 inline constexpr Template<0> kOnePass = "1 pass";
 /// Why (kNotChecked...).
 inline constexpr Template<1> kNotSolved = "the problem as written was not solved exactly: {}";
+// --exact.
+inline constexpr Template<0> kNoExactForm =
+    "its numbers are too large for exact arithmetic (more than 4096 bits in a numerator or a "
+    "denominator)";
+/// The passes run.
+inline constexpr Template<1> kExactRunTooLarge =
+    "the exact run stopped after {} passes: its numbers outgrew the limit of exact work "
+    "(100000000 operations, 4096 bits in a numerator or a denominator)";
+/// The limit (kPasses or kOnePass).
+inline constexpr Template<1> kExactPassLimit =
+    "the pass limit of {} ran out without a verdict; --passes N sets a higher limit";
 /// The file goes on after the problem (model/problem_file.h: Trailing). The line, what stands
 /// there, the flag, its line, and kProblemCounts.
 inline constexpr Template<5> kTrailingAfterFlag =

@@ -1,7 +1,9 @@
-// libFuzzer target: the whole program on arbitrary file bytes, from loading to the last report.
+// libFuzzer target: the whole program on arbitrary file bytes, from loading to the last report
+// and the exact check of its result; an input whose first byte is odd runs as --exact does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,13 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static dsimplex::Diagnostics diagnostics(notes);
   text.clear();
   notes.clear();
-  const int status = dsimplex::runProblemBytes("fuzz.txt", bytes, out, diagnostics);
+  const bool exact = size > 0 && (data[0] & 1) != 0;
+  const int status =
+      dsimplex::runProblemBytes("fuzz.txt", bytes, out, diagnostics, std::nullopt, exact);
   if (!out.flush()) std::abort();
   // A run either refuses the file with its one line or solves it from the banner on.
   const bool refused = text.starts_with("Error in file fuzz.txt: ") && text.ends_with(".\n") &&
                        text.find('\n') == text.size() - 1;
   const bool solved = text.starts_with(dsimplex::texts::kBanner);
-  if (status == dsimplex::kExitFailure ? !refused : !solved) std::abort();
+  // An exact run may also stop when its numbers outgrow the budget, after a note.
+  const bool stopped = exact && solved && notes.find("the exact run stopped") != std::string::npos;
+  if (status == dsimplex::kExitFailure ? !(refused || stopped) : !solved) std::abort();
   // Every diagnostic is a whole line of its own.
   if (!notes.empty() && (!notes.starts_with("dsimplex: ") || !notes.ends_with('\n'))) std::abort();
   return 0;
