@@ -3,20 +3,24 @@
 namespace dsimplex {
 
 std::string fractionText(const Rational& value) {
-  const auto& fraction = value.backend().data();
-  std::string text = fraction.numerator().str();
-  if (fraction.denominator() != 1) text += "/" + fraction.denominator().str();
+  // A cpp_rational is kept reduced with a positive denominator, and 0 has no sign.
+  std::string text = boost::multiprecision::numerator(value).str();
+  const auto denominator = boost::multiprecision::denominator(value);
+  if (denominator != 1) {
+    text += '/';
+    text += denominator.str();
+  }
   return text;
 }
 
 std::string twoDecimalsText(const Rational& value) {
   using boost::multiprecision::cpp_int;
-  const auto& fraction = value.backend().data();
-  const bool negative = fraction.numerator() < 0;
-  const cpp_int magnitude = negative ? cpp_int(-fraction.numerator()) : fraction.numerator();
+  const cpp_int numerator = boost::multiprecision::numerator(value);
+  const cpp_int denominator = boost::multiprecision::denominator(value);
+  const bool negative = numerator < 0;
   // Hundredths, half away from zero: (200 |n| + d) / (2 d), truncated.
   const cpp_int hundredths =
-      (200 * magnitude + fraction.denominator()) / (2 * fraction.denominator());
+      (200 * (negative ? cpp_int(-numerator) : numerator) + denominator) / (2 * denominator);
   std::string digits = hundredths.str();
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   digits.insert(digits.size() - 2, ".");

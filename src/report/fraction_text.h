@@ -1,5 +1,5 @@
-// The text of an exact number: a reduced fraction ("10/3", "-7/2", whole numbers plain), and
-// its two decimals rounded half away from zero, as the reports round a float.
+// The number text of exact values: a fraction in lowest terms, "10/3" or "-7/2", a whole number
+// without a denominator; and its two decimals, rounded as the reports round a float.
 #pragma once
 
 #include <string>
@@ -8,7 +8,10 @@
 
 namespace dsimplex {
 
+/// Every digit of the numerator and the denominator, however many; the sign only on a negative
+/// value.
 std::string fractionText(const Rational& value);
+/// Two decimals, rounded half away from zero; a negative value keeps its sign ("-0.00").
 std::string twoDecimalsText(const Rational& value);
 
 }  // namespace dsimplex

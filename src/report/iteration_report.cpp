@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "report/report_lines.h"
 #include "report/texts.h"
 
 namespace dsimplex {
@@ -24,12 +25,6 @@ struct View {
 };
 
 std::int64_t count(std::size_t n) { return static_cast<std::int64_t>(n); }
-
-// `ch` printed `length` times, then a line end.
-void printRule(Output& out, char ch, std::int64_t length) {
-  out.repeat(ch, length);
-  out.put('\n');
-}
 
 // The length of the rules of the layout in force, in 64 bits: for any column count it is as
 // wide as the table. The compact table's width counts the costs that are not 0, whichever
@@ -127,14 +122,7 @@ void printCompactTable(const View& v, Output& out) {
 }
 
 void printSolution(const View& v, Output& out) {
-  if (v.choice.column && v.choice.row) {
-    out.write(texts::kPivotColumnLabel);
-    out.integer(count(*v.choice.column) + 1, 2);
-    out.put('\n');
-    out.write(texts::kPivotRowLabel);
-    out.integer(count(*v.choice.row) + 1, 2);
-    out.put('\n');
-  }
+  printPivotLines(out, v.choice.column, v.choice.row);
   out.write("\nX=(");
   const std::vector<float> x = basicSolution(v.t);
   for (std::size_t i = 0; i < x.size(); ++i) {
@@ -152,9 +140,7 @@ void printSolution(const View& v, Output& out) {
 void printReport(const Problem& problem, const Tableau& tableau, const PivotChoice& choice,
                  long long number, Output& out) {
   const View v{problem, tableau, choice, tableWidth(problem, tableau)};
-  out.put('[');
-  out.integer(number, 0);
-  out.write("]\n");
+  printCounterLine(out, number);
   if (problem.layout == Layout::Full) {
     printFullTable(v, out);
   } else {

@@ -33,6 +33,11 @@ inline constexpr std::string_view kObjectiveLineHead = " Z  |  ---  |";
 inline constexpr std::string_view kCompactHeaderHead = "\xC1v\xD1>|";
 inline constexpr std::string_view kCompactHeaderTail = "  Bi   |\n";
 inline constexpr std::string_view kCompactObjectiveHead = " Z  |";
+// The exact tables' row labels alone, since their column widens with the basis's names:
+// "Баз.", "пер." and "БvС>".
+inline constexpr std::string_view kCostLineLabel = "\xC1\xE0\xE7.";
+inline constexpr std::string_view kLabelLineLabel = "\xEF\xE5\xF0.";
+inline constexpr std::string_view kCompactCornerLabel = "\xC1v\xD1>";
 
 // "Разрешающий столбец:"
 inline constexpr std::string_view kPivotColumnLabel =
