@@ -34,5 +34,25 @@ TEST(FractionText, CaseTable) {
   for (const auto& c : cases) EXPECT_EQ(fractionText(c.value), c.text) << c.text;
 }
 
+// Half away from zero, as the reports round a float; a small negative keeps its sign.
+TEST(TwoDecimalsText, CaseTable) {
+  const struct {
+    Rational value;
+    const char* text;
+  } cases[] = {
+      {Rational(0), "0.00"},
+      {Rational(52, 3), "17.33"},
+      {Rational(-52, 3), "-17.33"},
+      {Rational(1, 200), "0.01"},
+      {Rational(-1, 200), "-0.01"},
+      {Rational(1, 201), "0.00"},
+      {Rational(-1, 1000), "-0.00"},
+      {Rational(2005, 1000), "2.01"},
+      {Rational(36000000), "36000000.00"},
+      {Rational(999, 1000), "1.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(twoDecimalsText(c.value), c.text) << c.text;
+}
+
 }  // namespace
 }  // namespace dsimplex
