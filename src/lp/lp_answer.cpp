@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "exact/exact_decision.h"
 #include "model/number_reader.h"
+#include "report/fraction_text.h"
 #include "report/texts.h"
 
 namespace dsimplex::lp {
@@ -76,50 +78,80 @@ void printSlackOrigin(const LpModel& model, const TableauRow& row, Output& out) 
   }
 }
 
+// The answer's numbers: the run's floats, printed with two decimals, each exact constant rounded
+// once to a float; or fractions throughout.
+struct FloatNumbers {
+  using Value = float;
+  using Last = Tableau;
+  static float constant(const Rational& value) { return toFloat(value); }
+  static std::vector<float> solution(const Tableau& last) { return basicSolution(last); }
+  static void print(float value, Output& out) { out.number(value, 0); }
+};
+
+struct ExactNumbers {
+  using Value = Rational;
+  using Last = ExactTableau;
+  static const Rational& constant(const Rational& value) { return value; }
+  static std::vector<Rational> solution(const ExactTableau& last) {
+    return exactBasicSolution(last);
+  }
+  static void print(const Rational& value, Output& out) { out.write(fractionText(value)); }
+};
+
 // 0 past the end, so that a tableau that does not match the LP's is never read beyond it.
-float entryAt(const std::vector<float>& values, std::size_t j) {
-  return j < values.size() ? values[j] : 0.0f;
+template <class Value>
+Value entryAt(const std::vector<Value>& values, std::size_t j) {
+  return j < values.size() ? values[j] : Value{};
 }
 
-float senseSign(const LpModel& model) { return model.sense == Sense::Maximize ? 1.0f : -1.0f; }
+template <class Value>
+Value senseSign(const LpModel& model) {
+  return Value(model.sense == Sense::Maximize ? 1 : -1);
+}
 
-float variableValue(const VariableColumns& form, const std::vector<float>& x) {
+template <class Numbers>
+typename Numbers::Value variableValue(const VariableColumns& form,
+                                      const std::vector<typename Numbers::Value>& x) {
   switch (form.form) {
     case VariableForm::Shifted:
-      return toFloat(form.shift) + entryAt(x, form.column);
+      return Numbers::constant(form.shift) + entryAt(x, form.column);
     case VariableForm::Mirrored:
-      return toFloat(form.shift) - entryAt(x, form.column);
+      return Numbers::constant(form.shift) - entryAt(x, form.column);
     case VariableForm::Free:
       return entryAt(x, form.column) - entryAt(x, form.negative);
     case VariableForm::Fixed:
-      return toFloat(form.shift);
+      return Numbers::constant(form.shift);
   }
   return {};
 }
 
-void printValues(const LpModel& model, const LpTableau& t, const std::vector<float>& x,
-                 Output& out) {
+template <class Numbers>
+void printValues(const LpModel& model, const LpTableau& t,
+                 const std::vector<typename Numbers::Value>& x, Output& out) {
   if (!model.variables.empty()) out.write(texts::kVariablesHead);
   for (std::size_t v = 0; v < model.variables.size(); ++v) {
     out.write("  ");
     out.write(model.variables[v]);
     out.write(" = ");
-    out.number(variableValue(t.variables[v], x), 0);
+    Numbers::print(variableValue<Numbers>(t.variables[v], x), out);
     out.put('\n');
   }
 }
 
 // The shadow price is the change of the LP's optimum per unit more on the row's right side: the
 // slack's evaluation entry, with the sign of the row's multiplier and of the sense.
-void printRows(const LpModel& model, const LpTableau& t, const Tableau& last,
-               const std::vector<float>& x, Output& out) {
+template <class Numbers>
+void printRows(const LpModel& model, const LpTableau& t, const typename Numbers::Last& last,
+               const std::vector<typename Numbers::Value>& x, Output& out) {
+  using Value = typename Numbers::Value;
   if (!model.rows.empty()) out.write(texts::kRowsHead);
   for (std::size_t i = 0; i < t.rows.size(); ++i) {
     const TableauRow& row = t.rows[i];
     if (row.fromBound) continue;
     const Row& lpRow = model.rows[row.index];
     const std::size_t slack = t.firstSlack + i;
-    float price = row.negated ? -entryAt(last.delta, slack) : entryAt(last.delta, slack);
+    Value price = entryAt(last.delta, slack);
+    if (row.negated) price = -price;
     out.write("  ");
     out.write(lpRow.name);
     if (lpRow.type == RowType::Equal) {
@@ -129,23 +161,53 @@ void printRows(const LpModel& model, const LpTableau& t, const Tableau& last,
       out.write(texts::kShadowPrice);
     } else {
       out.write(row.negated ? texts::kSurplus : texts::kSlack);
-      out.number(entryAt(x, slack), 0);
+      Numbers::print(entryAt(x, slack), out);
       out.write(texts::kShadowPriceAfter);
     }
-    out.number(senseSign(model) * price, 0);
+    Numbers::print(Value(senseSign<Value>(model) * price), out);
     out.put('\n');
   }
 }
 
-void printOptimum(const LpModel& model, const LpTableau& t, const Tableau& last, Output& out) {
-  const std::vector<float> x = basicSolution(last);
-  printValues(model, t, x, out);
-  printRows(model, t, last, x, out);
+template <class Numbers>
+void printOptimum(const LpModel& model, const LpTableau& t, const typename Numbers::Last& last,
+                  Output& out) {
+  using Value = typename Numbers::Value;
+  const std::vector<Value> x = Numbers::solution(last);
+  printValues<Numbers>(model, t, x, out);
+  printRows<Numbers>(model, t, last, x, out);
   out.write(model.sense == Sense::Maximize ? texts::kMaximum : texts::kMinimum);
   out.write(model.objectiveName);
   out.write(" = ");
-  out.number(toFloat(t.objectiveConstant) + senseSign(model) * last.objectiveValue, 0);
+  Numbers::print(
+      Value(Numbers::constant(t.objectiveConstant) + senseSign<Value>(model) * last.objectiveValue),
+      out);
   out.put('\n');
+}
+
+template <class Numbers>
+void printAnswerIn(const LpModel& model, const LpTableau& t, const typename Numbers::Last& last,
+                   std::optional<Verdict> verdict, long long passes, Output& out) {
+  out.put('\n');
+  if (!verdict) {
+    out.write(texts::kNoAnswerPassLimit);
+    out.integer(passes, 0);
+    out.write(texts::kPassLimitRanOut);
+    return;
+  }
+  switch (*verdict) {
+    case Verdict::PlanOptimal:
+      printOptimum<Numbers>(model, t, last, out);
+      return;
+    case Verdict::RegionUnbounded:
+      out.write(texts::kNoOptimumObjective);
+      out.write(model.objectiveName);
+      out.write(model.sense == Sense::Maximize ? texts::kUnboundedAbove : texts::kUnboundedBelow);
+      return;
+    case Verdict::RegionEmpty:
+      out.write(texts::kNoFeasibleSolution);
+      return;
+  }
 }
 
 }  // namespace
@@ -179,26 +241,12 @@ void printColumnMap(const LpModel& model, const LpTableau& t, Output& out) {
 
 void printAnswer(const LpModel& model, const LpTableau& t, const Tableau& last,
                  std::optional<Verdict> verdict, long long passes, Output& out) {
-  out.put('\n');
-  if (!verdict) {
-    out.write(texts::kNoAnswerPassLimit);
-    out.integer(passes, 0);
-    out.write(texts::kPassLimitRanOut);
-    return;
-  }
-  switch (*verdict) {
-    case Verdict::PlanOptimal:
-      printOptimum(model, t, last, out);
-      return;
-    case Verdict::RegionUnbounded:
-      out.write(texts::kNoOptimumObjective);
-      out.write(model.objectiveName);
-      out.write(model.sense == Sense::Maximize ? texts::kUnboundedAbove : texts::kUnboundedBelow);
-      return;
-    case Verdict::RegionEmpty:
-      out.write(texts::kNoFeasibleSolution);
-      return;
-  }
+  printAnswerIn<FloatNumbers>(model, t, last, verdict, passes, out);
+}
+
+void printExactAnswer(const LpModel& model, const LpTableau& t, const ExactTableau& last,
+                      std::optional<Verdict> verdict, long long passes, Output& out) {
+  printAnswerIn<ExactNumbers>(model, t, last, verdict, passes, out);
 }
 
 }  // namespace dsimplex::lp

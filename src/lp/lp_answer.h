@@ -1,11 +1,12 @@
 // The LP input's lines on standard output: before the banner, which tableau column stands for
-// what; after the verdict, the answer in the LP's own terms.
+// what; after the verdict, the answer in the LP's own terms, from a float run or an exact one.
 #pragma once
 
 #include <optional>
 
 #include "engine/pivot_choice.h"
 #include "engine/tableau.h"
+#include "exact/exact_tableau.h"
 #include "lp/lp_model.h"
 #include "lp/lp_tableau.h"
 #include "report/output.h"
@@ -21,5 +22,8 @@ void printColumnMap(const LpModel& model, const LpTableau& tableau, Output& out)
 /// none (no verdict: the pass limit ran out). Begins with a blank line.
 void printAnswer(const LpModel& model, const LpTableau& tableau, const Tableau& last,
                  std::optional<Verdict> verdict, long long passes, Output& out);
+/// The same lines after an exact run: every value computed exactly and written as a fraction.
+void printExactAnswer(const LpModel& model, const LpTableau& tableau, const ExactTableau& last,
+                      std::optional<Verdict> verdict, long long passes, Output& out);
 
 }  // namespace dsimplex::lp

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/solver.h"
@@ -61,6 +63,34 @@ std::string answer(const lp::LpModel& model, const Tableau& last, std::optional<
   return readable(text);
 }
 
+using Fractions = std::vector<std::string>;
+
+// An exact tableau whose entries are written as fractions ("5/3", "-2").
+ExactTableau exactTableauOf(const std::vector<Fractions>& matrix, const Fractions& rhs,
+                            std::vector<std::size_t> basis, const Fractions& delta,
+                            const std::string& objectiveValue) {
+  const auto values = [](const Fractions& texts) {
+    std::vector<Rational> result;
+    for (const std::string& text : texts) result.emplace_back(text);
+    return result;
+  };
+  ExactTableau last;
+  for (const Fractions& row : matrix) last.matrix.push_back(values(row));
+  last.rhs = values(rhs);
+  last.basis = std::move(basis);
+  last.delta = values(delta);
+  last.objectiveValue = Rational(objectiveValue);
+  return last;
+}
+
+std::string exactAnswer(const lp::LpModel& model, const ExactTableau& last) {
+  std::string text;
+  Output out(text);
+  lp::printExactAnswer(model, tableauFor(model), last, Verdict::PlanOptimal, 3, out);
+  EXPECT_TRUE(out.flush());
+  return readable(text);
+}
+
 // The answer after the program's own run on the LP's tableau.
 std::string solvedAnswer(const lp::LpModel& model) {
   Problem problem;
@@ -103,6 +133,16 @@ TEST(LpAnswer, ColumnMapNamesEveryKindOfColumn) {
             "\n");
 }
 
+// examples/minimise.lp: an = row, a >= row and a bounded variable.
+ModelOf minimiseExample() {
+  return {Sense::Minimize,
+          {{"x", "2"}, {"y", "3"}, {"z", "4"}},
+          {{"total", {{"x", "1"}, {"y", "1"}, {"z", "1"}}, RowType::Equal, "5"},
+           {"quality", {{"x", "1"}, {"y", "2"}, {"z", "1"}}, RowType::GreaterEqual, "6"}},
+          {{"x", "0", "3"}},
+          "cost"};
+}
+
 // The shipped examples, solved by the program; glpsol --lp gives the same values, and its row
 // marginals are the shadow prices.
 TEST(LpAnswer, TheExamplesAnswerInTheirOwnTerms) {
@@ -121,11 +161,7 @@ TEST(LpAnswer, TheExamplesAnswerInTheirOwnTerms) {
             "  c2: остаток 0.00, теневая цена 1.00\n"
             "  c3: остаток 1.00, теневая цена 0.00\n"
             "Максимум: profit = 10.00\n");
-  const ModelOf minimise(
-      Sense::Minimize, {{"x", "2"}, {"y", "3"}, {"z", "4"}},
-      {{"total", {{"x", "1"}, {"y", "1"}, {"z", "1"}}, RowType::Equal, "5"},
-       {"quality", {{"x", "1"}, {"y", "2"}, {"z", "1"}}, RowType::GreaterEqual, "6"}},
-      {{"x", "0", "3"}}, "cost");
+  const ModelOf minimise = minimiseExample();
   EXPECT_EQ(solvedAnswer(minimise.model()),
             "\n"
             "Переменные задачи:\n"
@@ -195,6 +231,46 @@ TEST(LpAnswer, ShadowPricesHaveTheTextbooksSigns) {
             "  c1: остаток 0.00, теневая цена -2.00\n"
             "  c2: избыток 0.00, теневая цена 1.00\n"
             "Минимум: obj = -7.00\n");
+}
+
+// Final tableaux worked by hand from the LPs' tableaux (B^-1 of the optimal basis). The minimise
+// example's is the float run's last one; its = row's price is the difference of its halves'.
+// The second LP, x = 1 + x', moves 4 into the objective's constant; glpsol gives its values and
+// row marginals as 1.33333, 1.66667, 0.666667 and 9.33333.
+TEST(LpAnswer, AnExactRunAnswersInFractions) {
+  const ModelOf minimise = minimiseExample();
+  const ExactTableau minimiseLast = exactTableauOf({{"0", "0", "0", "1", "1", "0", "0"},
+                                                    {"1", "0", "0", "0", "0", "0", "1"},
+                                                    {"0", "1", "1", "0", "-1", "0", "-1"},
+                                                    {"0", "0", "1", "0", "-2", "1", "-1"}},
+                                                   {"0", "3", "2", "1"}, {3, 0, 1, 5},
+                                                   {"0", "0", "1", "0", "3", "0", "1"}, "-12");
+  EXPECT_EQ(exactAnswer(minimise.model(), minimiseLast),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 3\n"
+            "  y = 2\n"
+            "  z = 0\n"
+            "Ограничения задачи:\n"
+            "  total: теневая цена 3\n"
+            "  quality: избыток 1, теневая цена 0\n"
+            "Минимум: cost = 12\n");
+  const ModelOf thirds(Sense::Minimize, {{"x", "4"}, {"y", "3"}},
+                       {{"c1", {{"x", "2"}, {"y", "1"}}, RowType::GreaterEqual, "4"},
+                        {"c2", {{"x", "1"}, {"y", "2"}}, RowType::GreaterEqual, "4"}},
+                       {{"x", "1"}});
+  const ExactTableau thirdsLast =
+      exactTableauOf({{"1", "0", "-2/3", "1/3"}, {"0", "1", "1/3", "-2/3"}}, {"1/3", "4/3"}, {0, 1},
+                     {"0", "0", "5/3", "2/3"}, "-16/3");
+  EXPECT_EQ(exactAnswer(thirds.model(), thirdsLast),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 4/3\n"
+            "  y = 4/3\n"
+            "Ограничения задачи:\n"
+            "  c1: избыток 0, теневая цена 5/3\n"
+            "  c2: избыток 0, теневая цена 2/3\n"
+            "Минимум: obj = 28/3\n");
 }
 
 TEST(LpAnswer, WithoutAnOptimumItSaysWhy) {
