@@ -229,8 +229,9 @@ void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision&
                             std::to_string(end.repeatedBasis->second), answer));
     return;
   }
-  diagnostics.note(format(messages::kPassLimitMoving, limit, asPrinted(end.firstZ),
-                          asPrinted(end.lastZ), answer));
+  const std::string went =
+      end.passes > 1 ? format(messages::kZWent, asPrinted(end.firstZ), asPrinted(end.lastZ)) : "";
+  diagnostics.note(format(messages::kPassLimitMoving, limit, went, answer));
 }
 
 }  // namespace

@@ -157,11 +157,12 @@ inline constexpr Template<1> kMoreTinyPivots = "{} more pivot elements print as 
 inline constexpr Template<4> kPassLimitCycles =
     "the pass limit of {} ran out without a verdict: reports [{}] and [{}] have the same "
     "basis, so the method cycles and more passes will not help; {}";
-/// The limit (kPasses or kOnePass), Z of the first and of the last report, and the answer or
-/// kNotSolved.
-inline constexpr Template<4> kPassLimitMoving =
-    "the pass limit of {} ran out without a verdict: no basis repeated, the method was "
-    "still on its way (Z went from {} to {}); {}; --passes N sets a higher limit";
+/// The limit (kPasses or kOnePass), kZWent or nothing, and the answer or kNotSolved.
+inline constexpr Template<3> kPassLimitMoving =
+    "the pass limit of {} ran out without a verdict: no basis repeated, the method was still on "
+    "its way{}; {}; --passes N sets a higher limit";
+/// Z of the first and of the last report, after more than one.
+inline constexpr Template<2> kZWent = " (Z went from {} to {})";
 inline constexpr Template<1> kPasses = "{} passes";
 inline constexpr Template<0> kOnePass = "1 pass";
 /// Why (kNotChecked...).
