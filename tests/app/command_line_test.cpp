@@ -125,6 +125,10 @@ TEST(CommandLine, ExtraArgumentsChangeNothing) {
 const std::string kRefusedTail =
     "dsimplex: usage: dsimplex [OPTION]... FILE\ndsimplex: try dsimplex --help for the options\n";
 
+// The textbook example's optimum, as the pass-limit note gives it.
+const std::string kTextbookAnswer =
+    "the problem as written has an optimum, Z = -5 at x1 = 1, x2 = 1, every other variable 0";
+
 TEST(CommandLine, OptionsInTheGnuManner) {
   const std::string textbook = examplePath("textbook.txt");
   const std::string solved = readExpected(dataPath("textbook.expected"));
@@ -167,19 +171,22 @@ TEST(CommandLine, OptionsInTheGnuManner) {
        255},
       {{"-"}, "Error open file -.\n", "dsimplex: cannot open -: No such file or directory\n", 255},
       {{"--", textbook, "--bogus"}, solved, "", 0},
-      // The pass limit: the textbook example needs three passes.
+      // The pass limit: the textbook example needs three passes. Its optimum, min 2x1 + 3x2
+      // subject to x1 + x2 >= 2 and x1 + 2x2 >= 3, is at the vertex (1, 1).
       {{"--passes", "3", textbook}, solved, "", 0},
       {{textbook, "--passes=3"}, solved, "", 0},
       {{"--passes=0003", textbook}, solved, "", 0},
       {{"--passes", "2", textbook},
        solved.substr(0, solved.find("\n[2]\n") + 1),
-       "dsimplex: note: the pass limit of 2 passes ran out without a verdict; the method may be "
-       "cycling\n",
+       "dsimplex: note: the pass limit of 2 passes ran out without a verdict: no basis repeated, "
+       "the method was still on its way (Z went from 0.00 to -4.50); " +
+           kTextbookAnswer + "; --passes N sets a higher limit\n",
        0},
       {{"--passes", "1", textbook},
        solved.substr(0, solved.find("\n[1]\n") + 1),
-       "dsimplex: note: the pass limit of 1 pass ran out without a verdict; the method may be "
-       "cycling\n",
+       "dsimplex: note: the pass limit of 1 pass ran out without a verdict: no basis repeated, "
+       "the method was still on its way; " +
+           kTextbookAnswer + "; --passes N sets a higher limit\n",
        0},
   };
   for (const auto& c : cases) {

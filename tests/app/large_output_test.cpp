@@ -16,14 +16,19 @@
 namespace dsimplex::testing_support {
 namespace {
 
+// The problem is beyond the size of the exact check, which says so.
+const std::string kNotChecked =
+    "dsimplex: note: the verdict was not checked in exact arithmetic: the problem has 120 rows and "
+    "1100 columns, more than the check takes (rows x rows x (columns + 1) at most 2000000)\n";
+
 // Megabytes of text: on a mismatch, the lengths and the first difference rather than the texts.
-void expectSolvedAs(const ChildRun& run, const std::string& expected) {
+void expectSolvedAs(const ChildRun& run, const std::string& expected, const std::string& err) {
   EXPECT_TRUE(run.out == expected)
       << "lengths " << run.out.size() << " and " << expected.size() << ", first difference at "
       << std::mismatch(run.out.begin(), run.out.end(), expected.begin(), expected.end()).first -
              run.out.begin();
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, err);
 }
 
 constexpr int kColumns = 1100;
@@ -124,14 +129,14 @@ TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
                                report(1, {kMarked, -1, 1, 1, false}) + "\n" +
                                std::string(texts::kPlanOptimal) + ".\n";
   ASSERT_GT(expected.size(), std::size_t{2} << 20);
-  expectSolvedAs(run, expected);
+  expectSolvedAs(run, expected, kNotChecked);
 }
 
 TEST_F(LargeOutput, FullDeviceFailsTheRun) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const ChildRun run = runBinary({path_}, {.target = StandardOutput::DevFull});
   EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.err, "dsimplex: cannot write to standard output\n");
+  EXPECT_EQ(run.err, kNotChecked + "dsimplex: cannot write to standard output\n");
 }
 
 // The compact table of 1,100 columns outside the basis, more than one block of cells: column j
@@ -179,7 +184,7 @@ TEST_F(LargeOutput, CompactTableShowsEachBlockItsOwnColumns) {
   expected += "1.00, 2.00) \nZ=0.00\n\n\n\n" + std::string(texts::kPlanOptimal) + ".\n";
 
   const ChildRun run = runBinary({path});
-  expectSolvedAs(run, expected);
+  expectSolvedAs(run, expected, "");
 }
 
 }  // namespace
