@@ -59,8 +59,8 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
       continue;
     }
     const bool help = name == "--help" || name == "-h";
-    const bool known = help || name == "--version" || name == "--lp" || name == "--tableau" ||
-                       name == "--exact";
+    const bool known =
+        help || name == "--version" || name == "--lp" || name == "--tableau" || name == "--exact";
     if (!known) return refused(format(messages::kUnknownOption, nameText));
     if (valueGiven) return refused(format(messages::kOptionTakesNoValue, nameText));
     if (help || name == "--version") {

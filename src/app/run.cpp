@@ -92,11 +92,11 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
   checkStart(problem, diagnostics);
   ExactSolved solved{.last = exactStartingTableau(*exact), .end = {}};
   ExactBudget budget(kExactRunUnits);
-  solved.end = runExactMethod(
-      *exact, solved.last, passLimitFor(problem, passes), budget,
-      [&](const ExactTableau& t, const ExactChoice& choice, long long number) {
-        printExactReport(*exact, t, choice, number, out);
-      });
+  solved.end =
+      runExactMethod(*exact, solved.last, passLimitFor(problem, passes), budget,
+                     [&](const ExactTableau& t, const ExactChoice& choice, long long number) {
+                       printExactReport(*exact, t, choice, number, out);
+                     });
   if (solved.end.overBudget) {
     diagnostics.note(format(messages::kExactRunTooLarge, std::to_string(solved.end.passes)));
     return std::nullopt;
@@ -127,7 +127,7 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
   }
   if (exact) {
     return solveExactly(problem, result, passes, path, out, diagnostics) ? kExitSuccess
-                                                                          : kExitFailure;
+                                                                         : kExitFailure;
   }
   solve(problem, result, passes, out, diagnostics);
   return kExitSuccess;

@@ -21,7 +21,8 @@ LikelyCause likelyCause(const Tableau& last, const SolverEnd& end) {
 bool estimateFits(const Problem& problem) {
   const auto rows = static_cast<double>(problem.rowCount());
   const auto columns = static_cast<double>(problem.columnCount);
-  return rows * rows * (columns + 1) <= static_cast<double>(kDecisionUnits);
+  return rows * rows * (columns + 1) <= static_cast<double>(kDecisionUnits) &&
+         rows * (rows + columns + 1) <= static_cast<double>(kDecisionCells);
 }
 
 // Whether the run's X and Z print as the exact values of its basis.

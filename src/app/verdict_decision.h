@@ -12,10 +12,13 @@
 
 namespace dsimplex {
 
-/// The exact work one decision may do (exact/exact_budget.h): a few milliseconds on the numbers
-/// of a teaching problem. A problem whose basis alone needs more, rows^2 x (columns + 1), is not
-/// checked at all.
+/// The exact work one decision may do (exact/exact_budget.h): well under a second however the
+/// numbers grow, and the numbers it keeps a few megabytes. A problem whose basis alone needs more,
+/// rows^2 x (columns + 1), is not checked at all, nor one with more than kDecisionCells in the
+/// tableau of its solve from scratch, rows x (rows + columns + 1): each holds a fraction of 64
+/// bytes in some four copies.
 inline constexpr std::uint64_t kDecisionUnits = 2'000'000;
+inline constexpr std::uint64_t kDecisionCells = 50'000;
 
 enum class Finding {
   Right,         ///< nothing to say

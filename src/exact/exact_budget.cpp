@@ -6,9 +6,9 @@ namespace dsimplex {
 
 namespace {
 
-// The limbs of a numerator or a denominator, read in place: the public accessors copy.
-std::size_t bitsOf(const boost::multiprecision::cpp_int& integer) {
-  return std::size_t{integer.backend().size()} * 64;
+// The 64-bit limbs of a numerator or a denominator, read in place: the public accessors copy.
+std::size_t limbsOf(const boost::multiprecision::cpp_int& integer) {
+  return std::size_t{integer.backend().size()};
 }
 
 }  // namespace
@@ -25,13 +25,15 @@ bool ExactBudget::chargeUnits(std::uint64_t units) {
 
 bool ExactBudget::charge(const Rational& value) {
   const auto& fraction = value.backend().data();
-  const std::size_t numerator = bitsOf(fraction.numerator());
-  const std::size_t denominator = bitsOf(fraction.denominator());
-  if (std::max(numerator, denominator) > kMaxExactBits) {
+  const std::size_t numerator = limbsOf(fraction.numerator());
+  const std::size_t denominator = limbsOf(fraction.denominator());
+  if (std::max(numerator, denominator) * 64 > kMaxExactBits) {
     spent_ = true;
     return false;
   }
-  return chargeUnits(1 + (numerator + denominator) / 256);
+  // A fraction of one limb over one costs a unit; each further limb, which the operation read or
+  // wrote and which the result keeps in memory, one more.
+  return chargeUnits(numerator + denominator - 1);
 }
 
 }  // namespace dsimplex

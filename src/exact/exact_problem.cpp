@@ -5,7 +5,8 @@ namespace dsimplex {
 std::optional<ExactProblem> exactProblem(const Problem& problem) {
   if (!problem.written.complete || !problem.written.places.empty()) return std::nullopt;
   ExactProblem exact;
-  for (std::size_t j = 0; j < problem.columnCount; ++j) exact.cost.push_back(exactValueOf(problem.cost[j]));
+  for (std::size_t j = 0; j < problem.columnCount; ++j)
+    exact.cost.push_back(exactValueOf(problem.cost[j]));
   for (const auto& row : problem.matrix) {
     std::vector<Rational> r;
     for (float v : row) r.push_back(exactValueOf(v));
