@@ -16,6 +16,7 @@ const $ = (id) => document.getElementById(id);
 const problem = $("problem");
 const solveButton = $("solve");
 const tableauBox = $("tableau");
+const exactBox = $("exact");
 const passesField = $("passes");
 const formatChoices = [...document.querySelectorAll('input[name="format"]')];
 
@@ -49,27 +50,34 @@ let lastOutput = { text: "", name: TYPED_NAMES.problem };
 
 const chosenFormat = () => formatChoices.find((choice) => choice.checked)?.value ?? "problem";
 
-/** The program's options as the page's controls set them; an empty number of passes is none. */
+const tableauOnly = () => chosenFormat() === "lp" && tableauBox.checked;
+
+/**
+ * The program's options as the page's controls set them; an empty number of passes is none.
+ * The tableau file is the same in fractions, so --exact goes only to a run that solves.
+ */
 function chosenOptions() {
-  const lp = chosenFormat() === "lp";
   return {
-    "--lp": lp,
-    "--tableau": lp && tableauBox.checked,
+    "--lp": chosenFormat() === "lp",
+    "--tableau": tableauOnly(),
+    "--exact": exactBox.checked && !tableauOnly(),
     "--passes": passesField.value.trim() || undefined,
   };
 }
 
 function saveSettings() {
-  const settings = { format: chosenFormat(), tableau: tableauBox.checked, passes: passesField.value };
+  const settings = { format: chosenFormat(), tableau: tableauBox.checked, exact: exactBox.checked, passes: passesField.value };
   localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
 }
 
-// The labels and hints of the chosen format; the tableau file exists only for an LP.
+// The labels and hints of the chosen format; the tableau file exists only for an LP, and
+// fractions change nothing in it.
 function showFormat() {
   const format = chosenFormat();
   for (const element of document.querySelectorAll("[data-format]")) element.hidden = element.dataset.format !== format;
   problem.setAttribute("aria-describedby", `hint-${format}`);
   tableauBox.disabled = format !== "lp";
+  exactBox.disabled = tableauOnly();
 }
 
 function setFormat(format) {
@@ -89,11 +97,12 @@ function restoreSettings() {
   if (formatChoices.some((choice) => choice.value === settings.format))
     for (const choice of formatChoices) choice.checked = choice.value === settings.format;
   tableauBox.checked = settings.tableau === true;
+  exactBox.checked = settings.exact === true;
   if (typeof settings.passes === "string") passesField.value = settings.passes;
   showFormat();
 }
 
-for (const control of [...formatChoices, tableauBox]) control.addEventListener("change", () => {
+for (const control of [...formatChoices, tableauBox, exactBox]) control.addEventListener("change", () => {
   showFormat();
   saveSettings();
 });

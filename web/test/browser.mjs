@@ -1,6 +1,6 @@
 // The page in Debian's chromium, through puppeteer-core, served on 127.0.0.1 only: each example
 // chosen from the menu and solved (an LP example setting the LP format), problems and LPs typed
-// in, the tableau-only and passes controls, compared with the native program's output as UTF-8
+// in, the tableau-only, exact and passes controls, compared with the native program's output as UTF-8
 // text: the reports, the highlighted pivots, the warning box and the status. Prints the page's
 // start-up and speed; saves screenshots.
 // Usage: node browser.mjs SITE NATIVE CHROMIUM SCREENSHOT.png
@@ -222,6 +222,39 @@ try {
   const expectedText = nativeRun("chosen_problem.txt", chosenBytes).stdout;
   check("download: the output as UTF-8", existsSync(saved) && readFileSync(saved, "utf8") === expectedText);
   rmSync(downloads, { recursive: true, force: true });
+
+  // Exact fractions: the textbook example in fractions, its pivots found in a fraction table and
+  // its verdict; the box outlives a reload, and stands aside for the tableau file only.
+  const chooseExample = async (name) => {
+    await page.select("#example", name);
+    const text = cp1251.decode(readFileSync(join(site, "examples", name)));
+    await page.waitForFunction((t) => document.getElementById("problem").value === t, { timeout: 10_000 }, text);
+  };
+  const exactBox = () => page.$eval("#exact", (box) => ({ checked: box.checked, disabled: box.disabled }));
+  const textbook = readFileSync(join(site, "examples/textbook.txt"));
+  await chooseExample("textbook.txt");
+  await page.click("#exact");
+  shown = await solveShown();
+  compare("textbook in fractions", shown, nativeRun("textbook.txt", textbook, ["--exact"]));
+  check("textbook in fractions: the last Z line", shown.text.split("\n").findLast((line) => line.startsWith("Z=")) === "Z=-5");
+  check("textbook in fractions: a fraction pivot highlighted", shown.pivots.join() === "    -2*,  -1/2*", shown.pivots.join());
+  check("textbook in fractions: the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nX=(1, 1, 0, 0) \nZ=-5"), shown.detail);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+  check("exact fractions kept across a reload", (await exactBox()).checked);
+  compare("textbook in fractions after a reload", await solveShown(), nativeRun("textbook.txt", textbook, ["--exact"]));
+  const minimise = readFileSync(join(site, "examples/minimise.lp"));
+  await chooseExample("minimise.lp");
+  shown = await solveShown();
+  compare("minimise.lp in fractions", shown, nativeRun("minimise.lp", minimise, ["--lp", "--exact"]));
+  check("minimise.lp in fractions: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nМинимум: cost = 12"), shown.detail);
+  await page.click("#tableau");
+  check("the tableau file only: no fractions to ask for", (await exactBox()).disabled);
+  compare("the tableau file only, exact ticked", await solveShown(), nativeRun("minimise.lp", minimise, ["--lp", "--tableau"]));
+  await page.click("#tableau");
+  check("exact fractions back with a solve", !(await exactBox()).disabled);
+  await page.click("#exact");
+  await page.click('input[name="format"][value="problem"]');
 
 
   // A large problem: 50 rows, 100 columns and their slacks.

@@ -1,8 +1,9 @@
 // The module against the native program, byte for byte: standard output, standard error and
 // exit status over every shipped example, every golden input, dense problems and a seeded
 // random set; every shipped and golden LP with --lp and with --lp --tableau, LPs that are
-// refused or have no optimum, and --passes. Both run the arguments the page's
-// programArguments() makes. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
+// refused or have no optimum, and --passes; and all of these but the tableau files again with
+// --exact, whose fractions come from the module's own big-number arithmetic. Both run the
+// arguments the page's programArguments() makes. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -28,16 +29,19 @@ const addFolder = (group, folder, ending, options = {}) => {
   for (const name of readdirSync(folder).filter((n) => n.endsWith(ending)).sort())
     cases.push({ group, folder, name, options });
 };
-addFolder("examples", join(source, "examples"), ".txt");
-addFolder("golden", join(source, "tests/golden"), ".txt");
-for (const [group, folder] of [["LP examples", "examples"], ["LP golden", "tests/golden"]]) {
-  addFolder(group, join(source, folder), ".lp", { "--lp": true });
-  addFolder(`${group} --tableau`, join(source, folder), ".lp", { "--lp": true, "--tableau": true });
-}
-// The page's number of passes, on a problem file and on an LP; 0 is refused as an option.
-for (const passes of ["1", "2", "0"]) {
-  cases.push({ group: "--passes", folder: join(source, "examples"), name: "textbook.txt", options: { "--passes": passes } });
-  cases.push({ group: "--passes", folder: join(source, "examples"), name: "minimise.lp", options: { "--lp": true, "--passes": passes } });
+for (const [suffix, exact] of [["", {}], [" --exact", { "--exact": true }]]) {
+  addFolder(`examples${suffix}`, join(source, "examples"), ".txt", exact);
+  addFolder(`golden${suffix}`, join(source, "tests/golden"), ".txt", exact);
+  for (const [group, folder] of [["LP examples", "examples"], ["LP golden", "tests/golden"]]) {
+    addFolder(`${group}${suffix}`, join(source, folder), ".lp", { "--lp": true, ...exact });
+    if (!suffix) addFolder(`${group} --tableau`, join(source, folder), ".lp", { "--lp": true, "--tableau": true });
+  }
+  // The page's number of passes, on a problem file and on an LP; 0 is refused as an option.
+  for (const passes of ["1", "2", "0"]) {
+    const group = `--passes${suffix}`;
+    cases.push({ group, folder: join(source, "examples"), name: "textbook.txt", options: { ...exact, "--passes": passes } });
+    cases.push({ group, folder: join(source, "examples"), name: "minimise.lp", options: { "--lp": true, ...exact, "--passes": passes } });
+  }
 }
 const generated = [
   ...randomProblems(20261222, 360).map((p) => ({ ...p, group: "random" })),
@@ -51,6 +55,7 @@ const generated = [
 for (const { group, name, bytes, options = {} } of [...generated, ...lpCases(readFileSync(join(source, "examples/textbook.txt")))]) {
   writeFileSync(join(scratch, name), bytes);
   cases.push({ group, folder: scratch, name, options });
+  cases.push({ group: `${group} --exact`, folder: scratch, name, options: { ...options, "--exact": true } });
 }
 
 const groups = [...new Set(cases.map(({ group }) => group))];
