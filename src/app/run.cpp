@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/solver.h"
+#include "engine/basis_history.h"
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
 #include "exact/exact_problem.h"
@@ -92,10 +94,13 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
   checkStart(problem, diagnostics);
   ExactSolved solved{.last = exactStartingTableau(*exact), .end = {}};
   ExactBudget budget(kExactRunUnits);
+  BasisHistory history;
+  std::optional<RepeatedBasis> repeated;
   solved.end =
       runExactMethod(*exact, solved.last, passLimitFor(problem, passes), budget,
                      [&](const ExactTableau& t, const ExactChoice& choice, long long number) {
                        printExactReport(*exact, t, choice, number, out);
+                       if (!repeated) repeated = history.see(t.basis, number);
                      });
   if (solved.end.overBudget) {
     diagnostics.note(format(messages::kExactRunTooLarge, std::to_string(solved.end.passes)));
@@ -103,12 +108,15 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
   }
   if (const std::optional<Verdict> verdict = solved.end.lastChoice.verdict) {
     printVerdict(*verdict, out);
-  } else {
-    diagnostics.note(format(messages::kExactPassLimit,
-                            solved.end.passes == 1
-                                ? format(messages::kOnePass)
-                                : format(messages::kPasses, std::to_string(solved.end.passes))));
+    return solved;
   }
+  const std::string limit = solved.end.passes == 1
+                                ? format(messages::kOnePass)
+                                : format(messages::kPasses, std::to_string(solved.end.passes));
+  diagnostics.note(repeated
+                       ? format(messages::kExactPassLimitCycles, limit,
+                                std::to_string(repeated->first), std::to_string(repeated->second))
+                       : format(messages::kExactPassLimit, limit));
   return solved;
 }
 

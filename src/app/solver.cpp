@@ -1,10 +1,9 @@
 #include "app/solver.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
+#include "engine/basis_history.h"
 #include "engine/evaluation_row.h"
 #include "engine/pivot_transform.h"
 #include "report/iteration_report.h"
@@ -25,27 +24,6 @@ std::string_view verdictText(Verdict verdict) {
   }
   return {};
 }
-
-// The bases seen so far, by a hash of each, for the first basis that comes back. A run of more
-// passes than this keeps looking only among the first ones.
-class BasisHistory {
- public:
-  std::optional<RepeatedBasis> see(const std::vector<std::size_t>& basis, long long report) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const std::size_t column : basis) {
-      hash = (hash ^ static_cast<std::uint64_t>(column)) * 0x100000001b3u;
-      hash ^= hash >> 29;
-    }
-    const auto found = seen_.find(hash);
-    if (found != seen_.end()) return RepeatedBasis{.first = found->second, .second = report};
-    if (seen_.size() < kKept) seen_.emplace(hash, report);
-    return std::nullopt;
-  }
-
- private:
-  static constexpr std::size_t kKept = 1 << 20;
-  std::unordered_map<std::uint64_t, long long> seen_;
-};
 
 void noteTinyPivot(const Tableau& t, const PivotChoice& choice, long long report, SolverEnd& end) {
   if (!choice.row || !choice.column) return;

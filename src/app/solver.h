@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/basis_history.h"
 #include "engine/pivot_choice.h"
 #include "engine/tableau.h"
 #include "model/problem.h"
@@ -20,12 +21,6 @@ struct TinyPivot {
   std::size_t row = 0;
   std::size_t column = 0;
   float value = 0.0f;
-};
-
-/// Two reports of one run whose tableaux have the same basis, row for row: the first repeat.
-struct RepeatedBasis {
-  long long first = 0;
-  long long second = 0;
 };
 
 inline constexpr std::size_t kTinyPivotsKept = 3;

@@ -175,6 +175,10 @@ inline constexpr Template<0> kNoExactForm =
 inline constexpr Template<1> kExactRunTooLarge =
     "the exact run stopped after {} passes: its numbers outgrew the limit of exact work "
     "(100000000 operations, 4096 bits in a numerator or a denominator)";
+/// The limit (kPasses or kOnePass) and the two reports.
+inline constexpr Template<3> kExactPassLimitCycles =
+    "the pass limit of {} ran out without a verdict: reports [{}] and [{}] have the same basis, "
+    "so the method cycles and more passes will not help";
 /// The limit (kPasses or kOnePass).
 inline constexpr Template<1> kExactPassLimit =
     "the pass limit of {} ran out without a verdict; --passes N sets a higher limit";
