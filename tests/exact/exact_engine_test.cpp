@@ -1,0 +1,483 @@
+// The exact engine on small problems whose answers are worked by hand in the comments: the solve
+// from scratch, the tableau of a given basis and what it proves, the program's method in
+// fractions, the work budget, and whether a float prints as an exact value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/verdict_decision.h"
+#include "engine/pivot_choice.h"
+#include "exact/exact_budget.h"
+#include "exact/exact_decision.h"
+#include "exact/exact_method.h"
+#include "exact/exact_tableau.h"
+#include "report/number_text.h"
+#include "support/tableaux.h"
+
+namespace dsimplex {
+namespace {
+
+using Values = std::vector<Rational>;
+using ExactRows = std::vector<Values>;
+using Basis = std::vector<std::size_t>;
+
+constexpr std::uint64_t kPlenty = kDecisionUnits;
+
+Rational q(long long numerator, long long denominator = 1) { return {numerator, denominator}; }
+
+// Each row ends with its right-hand side. The file's basis has one column per row, by default
+// the last columns.
+ExactProblem exactProblemOf(Values cost, const ExactRows& rows, Basis basis = {}) {
+  for (std::size_t i = 0; basis.size() < rows.size(); ++i) {
+    basis.push_back(cost.size() - rows.size() + i);
+  }
+  ExactProblem p{.cost = std::move(cost),
+                 .matrix = {},
+                 .rhs = {},
+                 .basis = std::move(basis),
+                 .layout = Layout::Full};
+  for (const Values& row : rows) {
+    p.matrix.emplace_back(row.begin(), row.end() - 1);
+    p.rhs.push_back(row.back());
+  }
+  return p;
+}
+
+// max x1 + x2 with 2x1 + x2 <= 4 and x1 + 2x2 <= 4, slacks x3 and x4. Vertices (0,0) Z 0,
+// (2,0) and (0,2) Z 2, and where both rows are tight, x1 = x2 = 4/3: Z 8/3, the only optimum.
+ExactProblem thirds() { return exactProblemOf({1, 1, 0, 0}, {{2, 1, 1, 0, 4}, {1, 2, 0, 1, 4}}); }
+
+// min 2x1 + 3x2 (costs negated) with x1 + x2 >= 2 and x1 + 2x2 >= 3, both rows times -1 with
+// their slacks as the file's basis, which is infeasible. Vertices (3,0) and (0,2) cost 6, their
+// crossing (1,1) costs 5: Z = -5.
+ExactProblem textbook() {
+  return exactProblemOf({-2, -3, 0, 0}, {{-1, -1, 1, 0, -2}, {-1, -2, 0, 1, -3}}, {2, 3});
+}
+
+// max x1 with x1 - x2 <= 1: x1 = 1 + x2 grows with x2 for ever.
+ExactProblem ray() { return exactProblemOf({1, 0, 0}, {{1, -1, 1, 1}}); }
+
+// x1 + x2 <= 1 and x1 + x2 >= 2 (surplus x4): no point has both.
+ExactProblem contradictory() {
+  return exactProblemOf({1, 1, 0, 0}, {{1, 1, 1, 0, 1}, {1, 1, 0, -1, 2}});
+}
+
+// Beale's example in the program's sense, maximising: costs 3/4 -150 1/50 -6 on x4..x7 over the
+// slacks x1 x2 x3, rows 1/4 -60 -1/25 9 | 0, 1/2 -90 -1/50 3 | 0 and x6 <= 1. Its optimum: x6 = 1,
+// then x4 = 1/25 makes row 2 tight (1/50 - 1/50 = 0) and leaves x1 = 1/25 - 1/100 = 3/100 in
+// row 1; Z = 3/4 * 1/25 + 1/50 = 1/20. At that basis (x6, x1, x4) the evaluation entries of
+// x2 x3 x5 x7 are 3/2, 1/20, 15, 21/2, all above 0: the optimum is the only one.
+ExactProblem beale() {
+  return exactProblemOf({0, 0, 0, q(3, 4), -150, q(1, 50), -6},
+                        {{1, 0, 0, q(1, 4), -60, q(-1, 25), 9, 0},
+                         {0, 1, 0, q(1, 2), -90, q(-1, 50), 3, 0},
+                         {0, 0, 1, 0, 0, 1, 0, 1}},
+                        {0, 1, 2});
+}
+
+// X is a point of the problem (A.x = b, x >= 0) where c.x is Z.
+void expectPointWithValue(const ExactProblem& p, const ExactAnswer& answer, const char* name) {
+  ASSERT_EQ(answer.x.size(), p.columnCount()) << name;
+  Rational value;
+  for (std::size_t j = 0; j < p.columnCount(); ++j) {
+    EXPECT_GE(answer.x[j], 0) << name << ", x" << j + 1;
+    value += p.cost[j] * answer.x[j];
+  }
+  EXPECT_EQ(value, answer.z) << name;
+  for (std::size_t i = 0; i < p.rowCount(); ++i) {
+    Rational lhs;
+    for (std::size_t j = 0; j < p.columnCount(); ++j) lhs += p.matrix[i][j] * answer.x[j];
+    EXPECT_EQ(lhs, p.rhs[i]) << name << ", row " << i + 1;
+  }
+}
+
+TEST(ExactSolve, FromScratchWorkedByHand) {
+  using enum Verdict;
+  const struct {
+    const char* name;
+    ExactProblem problem;
+    Verdict verdict;
+    Values x;  ///< for an optimum, which each case has only one of
+    Rational z;
+  } cases[] = {
+      {"thirds", thirds(), PlanOptimal, {q(4, 3), q(4, 3), 0, 0}, q(8, 3)},
+      {"a ray", ray(), RegionUnbounded, {}, 0},
+      {"contradictory rows", contradictory(), RegionEmpty, {}, 0},
+      // max 2x1 + x2, x1 + x2 <= 4, x1 <= 3, and the two rows' sum as a third: vertices (0,0) 0,
+      // (3,0) 6, (3,1) 7, (0,4) 4. Phase one leaves an artificial at 0 in the dependent row.
+      {"a row that is the sum of two others",
+       exactProblemOf({2, 1, 0, 0}, {{1, 1, 1, 0, 4}, {1, 0, 0, 1, 3}, {2, 1, 1, 1, 7}}),
+       PlanOptimal,
+       {3, 1, 0, 0},
+       7},
+      // max x1 + 2x2 with -x2 - x3 = 0 and 2x1 + 2x2 = 2: the first row holds x2 = x3 = 0, so
+      // x1 = 1, Z 1. Phase one ends with that row's artificial basic at 0; the row is no sum of
+      // others and stays, its artificial swapped for x2.
+      {"a row that holds two columns at 0",
+       exactProblemOf({1, 2, 0}, {{0, -1, -1, 0}, {2, 2, 0, 2}}),
+       PlanOptimal,
+       {1, 0, 0},
+       1},
+      // max x1 + x2, x1 <= 1, x2 <= 1, x1 + x2 <= 2: at (1,1) all three rows are tight, so one
+      // basic slack is 0.
+      {"a degenerate vertex",
+       exactProblemOf({1, 1, 0, 0, 0},
+                      {{1, 0, 1, 0, 0, 1}, {0, 1, 0, 1, 0, 1}, {1, 1, 0, 0, 1, 2}}),
+       PlanOptimal,
+       {1, 1, 0, 0, 0},
+       2},
+      // Every right-hand side 0: the origin is a degenerate vertex, and x3 (cost 2, at most 0 in
+      // every row) a ray. Leaving ties sent to the first row instead of the first basic column
+      // make phase two cycle here.
+      {"a degenerate ray",
+       exactProblemOf(
+           {-2, -3, 2, 3, 0, 0, 0},
+           {{1, -3, -2, -3, 1, 0, 0, 0}, {-1, 2, -3, -2, 0, 1, 0, 0}, {2, -1, -1, 2, 0, 0, 1, 0}}),
+       RegionUnbounded,
+       {},
+       0},
+      {"the file's basis is infeasible", textbook(), PlanOptimal, {1, 1, 0, 0}, -5},
+      {"Beale's example, on which the most negative entry cycles",
+       beale(),
+       PlanOptimal,
+       {q(3, 100), 0, 0, q(1, 25), 0, 1, 0},
+       q(1, 20)},
+      {"a row of zeros with 0 on the right",
+       exactProblemOf({1, 0}, {{1, 1, 3}, {0, 0, 0}}),
+       PlanOptimal,
+       {3, 0},
+       3},
+      {"a row of zeros with -1 on the right",
+       exactProblemOf({1, 0}, {{1, 1, 3}, {0, 0, -1}}),
+       RegionEmpty,
+       {},
+       0},
+      {"no rows, no paying column", exactProblemOf({-1, 0}, {}), PlanOptimal, {0, 0}, 0},
+      {"no rows, a paying column", exactProblemOf({0, 2}, {}), RegionUnbounded, {}, 0},
+      {"no rows and no columns", exactProblemOf({}, {}), PlanOptimal, {}, 0},
+  };
+  for (const auto& c : cases) {
+    ExactBudget budget(kPlenty);
+    const std::optional<ExactAnswer> answer = solveFromScratch(c.problem, budget);
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->verdict, c.verdict) << c.name;
+    if (c.verdict != PlanOptimal) continue;
+    EXPECT_EQ(answer->x, c.x) << c.name;
+    EXPECT_EQ(answer->z, c.z) << c.name;
+    expectPointWithValue(c.problem, *answer, c.name);
+  }
+}
+
+// B = columns x1 x2 = [2 1; 1 2], B^-1 = [2 -1; -1 2] / 3; the slacks' columns are B^-1 itself,
+// rhs B^-1 (4,4) = (4/3, 4/3), evaluation entries of x3, x4: 2/3 - 1/3 = 1/3 each, Z 8/3.
+TEST(ExactBasis, TableauOfTheOptimalBasis) {
+  ExactBudget budget(kPlenty);
+  const std::optional<ExactTableau> t = basisTableau(thirds(), {0, 1}, budget);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->matrix, (ExactRows{{1, 0, q(2, 3), q(-1, 3)}, {0, 1, q(-1, 3), q(2, 3)}}));
+  EXPECT_EQ(t->rhs, (Values{q(4, 3), q(4, 3)}));
+  EXPECT_EQ(t->delta, (Values{0, 0, q(1, 3), q(1, 3)}));
+  EXPECT_EQ(t->objectiveValue, q(8, 3));
+  EXPECT_EQ(exactBasicSolution(*t), (Values{q(4, 3), q(4, 3), 0, 0}));
+}
+
+// Row k is the one of basis[k], whichever row its column was found in: x4 is 0 in row 1, so it
+// pivots in row 2 (x4 = -2 + x1 + x2), then x1 in row 1. B = [0 1; -1 1] for (x4, x1), and
+// B^-1 [A | b] has rows 0 0 1 1 | -1 (x4) and 1 1 1 0 | 1 (x1).
+TEST(ExactBasis, RowsFollowTheBasisOrder) {
+  ExactBudget budget(kPlenty);
+  const std::optional<ExactTableau> t = basisTableau(contradictory(), {3, 0}, budget);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->basis, (Basis{3, 0}));
+  EXPECT_EQ(t->matrix, (ExactRows{{0, 0, 1, 1}, {1, 1, 1, 0}}));
+  EXPECT_EQ(t->rhs, (Values{-1, 1}));
+}
+
+TEST(ExactBasis, ColumnsThatAreNoBasis) {
+  const ExactProblem twins = exactProblemOf({0, 0, 0, 0}, {{1, 1, 1, 0, 2}, {1, 1, 0, 1, 3}});
+  const struct {
+    const char* name;
+    Basis basis;
+  } cases[] = {
+      {"two equal columns", {0, 1}},
+      {"a column twice", {2, 2}},
+      {"too few columns", {2}},
+      {"a column beyond the last", {2, 4}},
+  };
+  for (const auto& c : cases) {
+    ExactBudget budget(kPlenty);
+    EXPECT_FALSE(basisTableau(twins, c.basis, budget)) << c.name;
+    EXPECT_FALSE(budget.spent()) << c.name;
+  }
+}
+
+TEST(ExactBasis, WhatATableauProves) {
+  using enum Verdict;
+  constexpr std::optional<std::size_t> kNone;
+  const struct {
+    const char* name;
+    ExactProblem problem;
+    Basis basis;
+    Verdict verdict;
+    std::optional<std::size_t> row;
+    std::optional<std::size_t> column;
+    bool proves;
+  } cases[] = {
+      {"the optimal basis", thirds(), {0, 1}, PlanOptimal, kNone, kNone, true},
+      // Basis (x1, x4): x1 = 2, x4 = 2, x2's column B^-1 (1,2) = (1/2, 3/2), its entry
+      // 1/2 - 1 = -1/2.
+      {"one evaluation entry below 0", thirds(), {0, 3}, PlanOptimal, kNone, kNone, false},
+      // The slacks: evaluation row 2 3 0 0, right-hand sides -2 -3.
+      {"optimal costs on an infeasible basis",
+       textbook(),
+       {2, 3},
+       PlanOptimal,
+       kNone,
+       kNone,
+       false},
+      // Basis x1: row 1 -1 1 | 1, x2's entry -1 * 1 - 0 = -1 and no entry above 0.
+      {"a ray", ray(), {0}, RegionUnbounded, kNone, 1, true},
+      {"a basic column is no ray", ray(), {0}, RegionUnbounded, kNone, 0, false},
+      {"a ray column with an entry above 0", ray(), {2}, RegionUnbounded, kNone, 0, false},
+      {"a column of entries above 0", thirds(), {0, 3}, RegionUnbounded, kNone, 1, false},
+      {"no column named", ray(), {0}, RegionUnbounded, kNone, kNone, false},
+      // Row x4: 0 0 1 1 | -1, so x3 + x4 = -1 with both at least 0.
+      {"an empty row", contradictory(), {3, 0}, RegionEmpty, 0, kNone, true},
+      {"a row with 0 or more on the right", contradictory(), {3, 0}, RegionEmpty, 1, kNone, false},
+      // The slacks: row 2 is -x1 - x2 + x4 = -2, which x1 = 2 meets.
+      {"an entry below 0", contradictory(), {2, 3}, RegionEmpty, 1, kNone, false},
+      // x1 + x2 = 0 holds at x = 0.
+      {"0 on the right", exactProblemOf({0, 0}, {{1, 1, 0}}), {0}, RegionEmpty, 0, kNone, false},
+      {"a row beyond the last", contradictory(), {3, 0}, RegionEmpty, 2, kNone, false},
+      {"no row named", contradictory(), {3, 0}, RegionEmpty, kNone, kNone, false},
+  };
+  for (const auto& c : cases) {
+    ExactBudget budget(kPlenty);
+    const std::optional<ExactTableau> t = basisTableau(c.problem, c.basis, budget);
+    ASSERT_TRUE(t) << c.name;
+    EXPECT_EQ(provesVerdict(*t, c.verdict, c.row, c.column), c.proves) << c.name;
+  }
+}
+
+// What a run's passes showed: each pass's basis and Z and the choice made on it.
+struct Pass {
+  Basis basis;
+  Rational z;
+  std::optional<Verdict> verdict;
+  std::optional<std::size_t> row;
+  std::optional<std::size_t> column;
+
+  bool operator==(const Pass&) const = default;
+};
+
+void PrintTo(const Pass& p, std::ostream* out) {
+  *out << "Z " << p.z << " basis";
+  for (const std::size_t column : p.basis) *out << ' ' << column;
+  *out << " verdict " << (p.verdict ? static_cast<int>(*p.verdict) : -1) << " row "
+       << (p.row ? static_cast<long long>(*p.row) : -1) << " column "
+       << (p.column ? static_cast<long long>(*p.column) : -1);
+}
+
+struct MethodRun {
+  ExactTableau last;
+  ExactRunEnd end;
+  std::vector<Pass> passes;
+  std::vector<ExactRows> matrices;
+};
+
+MethodRun runOn(const ExactProblem& problem, long long passLimit, std::uint64_t units = kPlenty) {
+  MethodRun run{.last = exactStartingTableau(problem), .end = {}, .passes = {}, .matrices = {}};
+  ExactBudget budget(units);
+  run.end = runExactMethod(problem, run.last, passLimit, budget,
+                           [&run](const ExactTableau& t, const ExactChoice& choice, long long) {
+                             run.passes.push_back({t.basis, t.objectiveValue, choice.verdict,
+                                                   choice.row, choice.column});
+                             run.matrices.push_back(t.matrix);
+                           });
+  EXPECT_EQ(budget.spent(), run.end.overBudget);
+  return run;
+}
+
+// Pass 0: evaluation row 2 3 0 0, Z 0. The most negative right-hand side is row 2's (-3); its
+// dual ratios are 2/-1 = -2 (x1) and 3/-2 = -3/2 (x2): the largest, x2, enters at row 2.
+// Pass 1: row 2 / -2 = 1/2 1 0 -1/2 | 3/2, row 1 + that = -1/2 0 1 -1/2 | -1/2; evaluation row
+// 1/2 0 0 3/2, Z = -3 * 3/2 = -9/2. Row 1 (-1/2): ratios (1/2)/(-1/2) = -1 (x1) and
+// (3/2)/(-1/2) = -3 (x4): x1 enters at row 1.
+// Pass 2: row 1 / (-1/2) = 1 0 -2 1 | 1, row 2 - 1/2 * that = 0 1 1 -1 | 1; evaluation row
+// 0 0 1 1 (x3: -2*-2 - 3*1, x4: -2*1 - 3*-1), Z = -2 - 3 = -5: optimal at (1,1).
+TEST(ExactMethod, TextbookExampleByHand) {
+  using enum Verdict;
+  const MethodRun run = runOn(textbook(), 7);
+  EXPECT_EQ(run.passes, (std::vector<Pass>{{{2, 3}, 0, std::nullopt, 1, 1},
+                                           {{2, 1}, q(-9, 2), std::nullopt, 0, 0},
+                                           {{0, 1}, -5, PlanOptimal, std::nullopt, std::nullopt}}));
+  EXPECT_EQ(run.end.passes, 3);
+  EXPECT_FALSE(run.end.overBudget);
+  EXPECT_EQ(run.last.matrix, (ExactRows{{1, 0, -2, 1}, {0, 1, 1, -1}}));
+  EXPECT_EQ(run.last.delta, (Values{0, 0, 1, 1}));
+  EXPECT_EQ(exactBasicSolution(run.last), (Values{1, 1, 0, 0}));
+  EXPECT_EQ(run.last.objectiveValue, -5);
+}
+
+// A float quotient of 1/3 kept as the float 0.33333334 lies above the double 2/6 (and -1/3
+// below -2/6): the float rules take the later of two ratios that are equal. The exact ones
+// keep the first.
+TEST(ExactMethod, ExactTiesGoToTheFirst) {
+  using enum Verdict;
+  using testing_support::tableauOf;
+  // Primal: max x1 with 3x1 <= 1 and 6x1 <= 2, ratios 1/3 and 2/6. Pivot at row 1: x1 = 1/3,
+  // row 2 becomes 0 -2 1 | 0, evaluation row 0 1/3 0, Z 1/3.
+  EXPECT_EQ(choosePrimalPivot(tableauOf({{3, 1, 0}, {6, 0, 1}}, {1, 2}, {1, 2}, {-1, 0, 0})).row,
+            1U);
+  const MethodRun primal =
+      runOn(exactProblemOf({1, 0, 0}, {{3, 1, 0, 1}, {6, 0, 1, 2}}, {1, 2}), 5);
+  EXPECT_EQ(primal.passes,
+            (std::vector<Pass>{{{1, 2}, 0, std::nullopt, 0, 0},
+                               {{0, 2}, q(1, 3), PlanOptimal, std::nullopt, std::nullopt}}));
+  EXPECT_EQ(exactBasicSolution(primal.last), (Values{q(1, 3), 0, 0}));
+
+  // Dual: min x1 + 2x2 with 3x1 + 6x2 >= 1 and x1 + x2 >= 1, both right-hand sides -1 (a tie of
+  // rows), row 1's ratios 1/-3 and 2/-6 (a tie of columns). Pass 1: row 1 / -3 = 1 2 -1/3 0 |
+  // 1/3, row 2 + that = 0 1 -1/3 1 | -2/3, evaluation row 0 0 1/3 0, Z -1/3; row 2's one
+  // entry below 0 is x3's. Pass 2: row 2 / (-1/3) = 0 -3 1 -3 | 2, row 1 + 1/3 * that =
+  // 1 1 0 -1 | 1; evaluation row 0 1 0 1, Z -1: x1 = 1, the cheapest point (x2 costs twice).
+  const std::optional<PivotChoice> floats =
+      chooseDualPivot(tableauOf({{-3, -6, 1, 0}, {-1, -1, 0, 1}}, {-1, -1}, {2, 3}, {1, 2, 0, 0}));
+  ASSERT_TRUE(floats);
+  EXPECT_EQ(floats->row, 0U);
+  EXPECT_EQ(floats->column, 1U);
+  const MethodRun dual =
+      runOn(exactProblemOf({-1, -2, 0, 0}, {{-3, -6, 1, 0, -1}, {-1, -1, 0, 1, -1}}, {2, 3}), 5);
+  EXPECT_EQ(dual.passes,
+            (std::vector<Pass>{{{2, 3}, 0, std::nullopt, 0, 0},
+                               {{0, 3}, q(-1, 3), std::nullopt, 1, 2},
+                               {{0, 2}, -1, PlanOptimal, std::nullopt, std::nullopt}}));
+  EXPECT_EQ(exactBasicSolution(dual.last), (Values{1, 0, 2, 0}));
+}
+
+TEST(ExactMethod, PassLimitEndsWithoutVerdict) {
+  // One pass: its choice (row 2, column 2) is made, its pivot belongs to the next pass.
+  const MethodRun once = runOn(textbook(), 1);
+  EXPECT_EQ(once.end.passes, 1);
+  EXPECT_FALSE(once.end.lastChoice.verdict);
+  EXPECT_EQ(once.end.lastChoice.row, 1U);
+  EXPECT_EQ(once.end.lastChoice.column, 1U);
+  EXPECT_EQ(once.last.rhs, (Values{-2, -3}));
+
+  // Beale's example by the most negative entry, ties to the first row: x4 enters at row 1 (ratios
+  // 0 and 0), then x5 at row 2, x6 at 1, x7 at 2, x1 at 1, x2 at 2, and pass 6 is pass 0 again.
+  const MethodRun beales = runOn(beale(), 12);
+  EXPECT_EQ(beales.end.passes, 12);
+  EXPECT_FALSE(beales.end.lastChoice.verdict);
+  ASSERT_EQ(beales.passes.size(), 12U);
+  const std::vector<Basis> cycle = {{0, 1, 2}, {3, 1, 2}, {3, 4, 2},
+                                    {5, 4, 2}, {5, 6, 2}, {0, 6, 2}};
+  for (std::size_t k = 0; k < beales.passes.size(); ++k) {
+    EXPECT_EQ(beales.passes[k].basis, cycle[k % cycle.size()]) << "pass " << k;
+    EXPECT_EQ(beales.passes[k].z, 0) << "pass " << k;
+  }
+  EXPECT_EQ(beales.matrices[6], beale().matrix);
+}
+
+TEST(ExactBudget, FewUnitsRunOut) {
+  ExactBudget scratch(3);
+  EXPECT_FALSE(solveFromScratch(thirds(), scratch));
+  EXPECT_TRUE(scratch.spent());
+
+  // Pass 0 costs nothing (every basic cost is 0); the first pivot needs more than 3 units.
+  const MethodRun run = runOn(textbook(), 7, 3);
+  EXPECT_TRUE(run.end.overBudget);
+  EXPECT_EQ(run.end.passes, 1);
+  EXPECT_FALSE(run.end.lastChoice.verdict);
+}
+
+TEST(ExactBudget, NumbersBeyondTheBitLimitSpendIt) {
+  using boost::multiprecision::cpp_int;
+  const cpp_int widest = cpp_int(1) << (kMaxExactBits - 1);  // kMaxExactBits bits
+  const cpp_int wider = widest << 1;
+  ExactBudget budget(kPlenty);
+  EXPECT_TRUE(budget.charge(Rational(widest)));
+  EXPECT_TRUE(budget.charge(Rational(cpp_int(1), widest)));
+  EXPECT_FALSE(budget.spent());
+  EXPECT_FALSE(budget.charge(Rational(cpp_int(1), wider)));
+  EXPECT_TRUE(budget.spent());
+  EXPECT_FALSE(budget.charge(1));
+
+  ExactBudget numerator(kPlenty);
+  EXPECT_FALSE(numerator.charge(Rational(wider)));
+  EXPECT_TRUE(numerator.spent());
+
+  // The same ten units pay for ten small numbers but not for one of thousands of bits.
+  ExactBudget small(10);
+  for (int k = 0; k < 10; ++k) EXPECT_TRUE(small.charge(k)) << k;
+  ExactBudget large(10);
+  EXPECT_FALSE(large.charge(Rational(widest)));
+
+  ExactBudget solve(kPlenty);
+  EXPECT_FALSE(solveFromScratch(exactProblemOf({1, 0}, {{1, 1, Rational(wider * wider)}}), solve));
+  EXPECT_TRUE(solve.spent());
+}
+
+TEST(PrintsAs, TwoDecimalsOfTheExactValue) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    float printed;
+    Rational exact;
+    bool prints;
+  } cases[] = {
+      {0.33333334f, q(1, 3), true},  // 0.33, 1/300 away
+      {0.33333334f, q(34, 100), false},
+      {2.0049999f, q(2005, 1000), true},  // 2.00, exactly 0.005 away: either neighbour
+      {2.0050001f, q(2005, 1000), true},  // 2.01, the other neighbour
+      {2.0f, q(2006, 1000), false},       // 2.01 is its text
+      {-2.0049999f, q(-2005, 1000), true},
+      {-2.0f, q(-2006, 1000), false},
+      {0.125f, q(1, 8), true},  // 12.5 hundredths, away from 0: 0.13
+      {0.125f, q(12, 100), false},
+      {-0.125f, q(-13, 100), true},
+      {-0.125f, q(-12, 100), false},
+      {-0.001f, 0, true},                 // -0.00
+      {1e6f, q(1000000004, 1000), true},  // 1000000.00, 0.004 away
+      {16777216.0f, 16777217, false},
+      {kInf, 0, false},
+      {kInf, Rational(boost::multiprecision::cpp_int(1) << 200), false},
+      {-kInf, 0, false},
+      {std::numeric_limits<float>::quiet_NaN(), 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(printsAs(c.printed, c.exact), c.prints) << c.printed << " as " << c.exact;
+  }
+}
+
+// The report's own text of a float, read back as a fraction: printsAs accepts it and refuses
+// the hundredths on either side.
+TEST(PrintsAs, AgreesWithTheReportsText) {
+  for (const float value : {0.125f, -0.125f, 2.675f, 0.005f, -0.005f, 0.0049999999f, 1.005f,
+                            -1234.565f, 1e-30f, 99999.995f, 3.4e16f}) {
+    char text[kMaxNumberText];
+    const std::string shown(text, formatFixed2(value, 0, text));
+    const std::size_t point = shown.find('.');
+    ASSERT_NE(point, std::string::npos) << shown;
+    const bool negative = shown.front() == '-';
+    std::string digits =
+        shown.substr(negative ? 1 : 0, point - (negative ? 1 : 0)) + shown.substr(point + 1);
+    // A leading 0 would make the digits octal.
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    const boost::multiprecision::cpp_int hundredths(digits);
+    const Rational exact(negative ? Rational(-hundredths, 100) : Rational(hundredths, 100));
+    EXPECT_TRUE(printsAs(value, exact)) << shown;
+    EXPECT_FALSE(printsAs(value, exact + q(1, 100))) << shown;
+    EXPECT_FALSE(printsAs(value, exact - q(1, 100))) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace dsimplex
