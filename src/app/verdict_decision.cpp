@@ -1,11 +1,15 @@
 #include "app/verdict_decision.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/verdict_check.h"
 #include "exact/exact_problem.h"
+#include "report/number_text.h"
 
 namespace dsimplex {
 
@@ -47,14 +51,16 @@ Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChe
 
 bool printsAs(float printed, const Rational& exact) {
   if (!std::isfinite(printed)) return false;
-  const Rational value = exactValueOf(printed) * 100;
-  const auto& fraction = value.backend().data();
-  // The hundredths the report shows: the value's, rounded half away from zero.
-  boost::multiprecision::cpp_int whole = fraction.numerator() / fraction.denominator();
-  const Rational rest = value - Rational(whole);
-  if (rest >= Rational(1, 2)) ++whole;
-  if (rest <= Rational(-1, 2)) --whole;
-  const Rational shown(whole, 100);
+  // The text the report shows, read back: "-12.34" is -1234/100.
+  std::array<char, kMaxNumberText> buffer{};
+  std::string text(buffer.data(), formatFixed2(printed, 0, buffer.data()));
+  const bool negative = text.front() == '-';
+  text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+  if (negative) text.erase(0, 1);
+  // A leading 0 would make the digits octal to cpp_int.
+  text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+  Rational shown(boost::multiprecision::cpp_int(text), 100);
+  if (negative) shown = -shown;
   const Rational miss = shown > exact ? Rational(shown - exact) : Rational(exact - shown);
   return miss <= Rational(1, 200);
 }

@@ -103,6 +103,7 @@ std::optional<ExactTableau> basisTableau(const ExactProblem& problem,
     if (column >= problem.columnCount()) return std::nullopt;
   }
   ExactTableau t = exactStartingTableau(problem);
+  t.basis = basis;
   std::vector<bool> done(rows);
   std::vector<std::size_t> rowOf(rows);
   for (std::size_t k = 0; k < rows; ++k) {
