@@ -28,7 +28,8 @@ inline Problem problemOf(Rows matrix, std::vector<float> rhs, std::vector<std::s
           .matrix = std::move(matrix),
           .rhs = std::move(rhs),
           .basis = std::move(basis),
-          .layout = layout};
+          .layout = layout,
+          .written = {}};
 }
 
 /// A tableau of these rows and right-hand sides. Without a basis every row names column 0;
