@@ -1,8 +1,10 @@
 #include "model/number_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -46,6 +48,89 @@ long long leadingExponent(std::string_view digits) {
     if (written < 1'000'000'000) written = written * 10 + (digits[i] - '0');
   }
   return exponent + (negative ? -written : written);
+}
+
+// Whether digits * 10^exponent (digits not 0) is exactly `magnitude`, shown only where that is
+// cheap: digits and their multiples below 2^53, which doubles hold exactly. A negative exponent
+// needs 5^-exponent to divide the digits, and 5^23 is past 2^53 already.
+bool isExactly(std::uint64_t digits, std::int64_t exponent, double magnitude) {
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  constexpr int kMaxFives = 22;
+  if (digits >= kExactLimit) return false;
+  if (exponent >= 0) {
+    for (; exponent > 0; --exponent) {
+      if (digits >= kExactLimit / 10) return false;
+      digits *= 10;
+    }
+    return static_cast<double>(digits) == magnitude;
+  }
+  if (exponent < -kMaxFives) return false;
+  static constexpr auto kFives = [] {
+    std::array<std::uint64_t, kMaxFives + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
+    return powers;
+  }();
+  const auto shift = static_cast<unsigned>(-exponent);
+  const std::uint64_t fives = kFives[shift];
+  if (digits % fives != 0) return false;
+  // Scaling by a power of two is exact in a double: the float times 2^shift against the quotient.
+  const std::uint64_t quotient = digits / fives;
+  return static_cast<double>(quotient) ==
+         magnitude * static_cast<double>(std::uint64_t{1} << shift);
+}
+
+// What readDecimal learns of a decimal on its way through the digits: the mantissa's digits as
+// an integer (kMantissaLimit or more where they do not fit), how many stand after the point, and
+// the exponent written (saturated at kExponentLimit, so far out that no shift by a mantissa held
+// in memory brings it back within kWrittenExponentLimit).
+struct DecimalScan {
+  static constexpr std::uint64_t kMantissaLimit = 1'000'000'000'000'000'000;
+  static constexpr std::uint64_t kExponentLimit = 100'000'000'000'000'000;
+  std::uint64_t mantissa = 0;
+  std::size_t fractionDigits = 0;
+  std::uint64_t exponent = 0;
+  bool negativeExponent = false;
+};
+
+// Fills `written` with the decimal of `token` (as readDecimal gathered it: "-", digits, "." and
+// digits, "e", a sign and digits) unless `parsed` is exactly its value.
+void describeWritten(std::string_view token, const DecimalScan& scan, float parsed,
+                     WrittenDecimal& written) {
+  written.negative = token.front() == '-';
+  written.digits.clear();
+  written.exponent = 0;
+  const auto shown = static_cast<std::int64_t>(scan.exponent);
+  std::int64_t exponent =
+      (scan.negativeExponent ? -shown : shown) - static_cast<std::int64_t>(scan.fractionDigits);
+  std::uint64_t mantissa = scan.mantissa;
+  // Zeros, and the integers up to 2^24 that most files hold, are floats: nothing to compare.
+  constexpr std::uint64_t kFloatIntegers = std::uint64_t{1} << 24;
+  if (mantissa == 0 || (exponent == 0 && mantissa <= kFloatIntegers)) return;
+  const double magnitude = std::fabs(static_cast<double>(parsed));
+  if (mantissa < DecimalScan::kMantissaLimit) {
+    for (; mantissa % 10 == 0; mantissa /= 10) ++exponent;
+    if (isExactly(mantissa, exponent, magnitude)) return;
+    std::array<char, 20> text{};
+    written.digits.assign(text.data(),
+                          std::to_chars(text.data(), text.data() + text.size(), mantissa).ptr);
+  } else {
+    const std::string_view text = token.substr(0, token.find('e'));
+    for (const char c : text.substr(written.negative ? 1 : 0)) {
+      if (c != '.' && (c != '0' || !written.digits.empty())) written.digits.push_back(c);
+    }
+    const std::size_t kept = written.digits.find_last_not_of('0') + 1;
+    exponent += static_cast<std::int64_t>(written.digits.size() - kept);
+    written.digits.resize(kept);
+    // Zeros at the end can make the digits short again ("1.5000...").
+    const char* end = written.digits.data() + written.digits.size();
+    const auto [ptr, ec] = std::from_chars(written.digits.data(), end, mantissa);
+    if (ec == std::errc() && ptr == end && isExactly(mantissa, exponent, magnitude)) {
+      written.digits.clear();
+      return;
+    }
+  }
+  written.exponent = std::clamp(exponent, -kWrittenExponentLimit, kWrittenExponentLimit);
 }
 
 }  // namespace
@@ -167,7 +252,7 @@ ReadStatus NumberReader::readInteger(int& value) {
   return ReadStatus::Read;
 }
 
-ReadStatus NumberReader::readDecimal(float& value) {
+ReadStatus NumberReader::readDecimal(float& value, WrittenDecimal* written) {
   if (!startItem()) return ReadStatus::End;
   const int first = peek();
   const std::size_t signLength = (first == '+' || first == '-') ? 1 : 0;
@@ -178,17 +263,25 @@ ReadStatus NumberReader::readDecimal(float& value) {
   token_.clear();
   if (first == '-') token_.push_back('-');
   if (signLength != 0) advance();
-  const auto takeDigits = [this] {
-    while (isDigit(peek())) {
-      token_.push_back(static_cast<char>(peek()));
+  DecimalScan scan;
+  // Takes the digits ahead into the token and into `number`, which saturates at `limit`.
+  const auto takeDigits = [this](std::uint64_t& number, std::uint64_t limit) {
+    std::uint64_t saturated = number;  // a local, which the token's bytes cannot alias
+    std::size_t count = 0;
+    for (int c = peek(); isDigit(c); c = peek()) {
+      token_.push_back(static_cast<char>(c));
       advance();
+      saturated = saturated < limit ? saturated * 10 + static_cast<unsigned>(c - '0') : limit;
+      ++count;
     }
+    number = saturated;
+    return count;
   };
-  takeDigits();
+  takeDigits(scan.mantissa, DecimalScan::kMantissaLimit);
   if (peek() == '.') {
     token_.push_back('.');
     advance();
-    takeDigits();
+    scan.fractionDigits = takeDigits(scan.mantissa, DecimalScan::kMantissaLimit);
   }
   const int e = peek();
   if (e == 'e' || e == 'E') {
@@ -201,7 +294,8 @@ ReadStatus NumberReader::readDecimal(float& value) {
         token_.push_back(static_cast<char>(afterE));
         advance();
       }
-      takeDigits();
+      scan.negativeExponent = afterE == '-';
+      takeDigits(scan.exponent, DecimalScan::kExponentLimit);
     }
   }
 
@@ -216,6 +310,7 @@ ReadStatus NumberReader::readDecimal(float& value) {
     if (first == '-') parsed = -parsed;
   }
   value = parsed;
+  if (written != nullptr) describeWritten(token_, scan, parsed, *written);
   return ReadStatus::Read;
 }
 

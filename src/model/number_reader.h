@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/written_numbers.h"
+
 namespace dsimplex {
 
 enum class ReadStatus {
@@ -32,7 +34,9 @@ class NumberReader {
   ReadStatus readInteger(int& value);
   /// Optional sign, digits with an optional "." fraction, an optional exponent. The value is the
   /// correctly rounded float: an infinity on overflow, a subnormal or a zero on underflow.
-  ReadStatus readDecimal(float& value);
+  /// With `written`, a Read also says what the text's value is where the float is not exactly
+  /// it; its digits are left empty where the float is the value (every zero included).
+  ReadStatus readDecimal(float& value, WrittenDecimal* written = nullptr);
   /// Skips the UTF-8 byte-order mark that some editors write at the start of a text file.
   void skipByteOrderMark();
   /// After an integer read: whether a "." follows it at once, so that the text was a decimal

@@ -101,6 +101,7 @@ class Loader {
   bool readCount(Item item, std::size_t& count);
   bool readWholeNumber(Item item, int& value, bool mayEnd);
   bool readDecimal(Item item, float& value);
+  void keepWritten();
   bool failRead(Item item, ReadStatus status);
   bool fail(std::string error);
   std::string line() const { return std::to_string(reader_.numberLine()); }
@@ -110,6 +111,10 @@ class Loader {
   // The counts as the file gives them; one that the file ends before stays 0.
   std::size_t costCount_ = 0;
   std::size_t rowCount_ = 0;
+  // The place in file order of the next decimal, the text of the latest and the digits kept.
+  std::size_t place_ = 0;
+  WrittenDecimal written_;
+  std::size_t keptDigits_ = 0;
   std::string error_;
   std::optional<Trailing> trailing_;
 };
@@ -159,8 +164,28 @@ bool Loader::readCount(Item item, std::size_t& count) {
 }
 
 bool Loader::readDecimal(Item item, float& value) {
-  const ReadStatus status = reader_.readDecimal(value);
-  return status == ReadStatus::Read || failRead(item, status);
+  // Once incomplete, the texts are of no use and are not even looked at.
+  WrittenDecimal* const written = p_.written.complete ? &written_ : nullptr;
+  const ReadStatus status = reader_.readDecimal(value, written);
+  if (status != ReadStatus::Read) return failRead(item, status);
+  if (written != nullptr && !written_.digits.empty()) keepWritten();
+  ++place_;
+  return true;
+}
+
+// Past a limit the record is incomplete, and what it held is let go: no exact value is known.
+// Out of line, so that the read it follows stays small enough to be inlined.
+[[gnu::noinline]] void Loader::keepWritten() {
+  WrittenNumbers& kept = p_.written;
+  const std::size_t digits = written_.digits.size();
+  if (kept.decimals.size() == kWrittenNumberLimit || digits > kWrittenNumberDigitLimit ||
+      digits > kWrittenDigitLimit - keptDigits_) {
+    kept = WrittenNumbers{.places = {}, .decimals = {}, .complete = false};
+    return;
+  }
+  keptDigits_ += digits;
+  kept.places.push_back(place_);
+  kept.decimals.push_back(written_);
 }
 
 bool Loader::readCosts() {

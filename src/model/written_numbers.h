@@ -22,6 +22,8 @@ inline constexpr std::int64_t kWrittenExponentLimit = 1'000'000'000;
 /// is known. Each kept number costs its digits and some 48 bytes.
 inline constexpr std::size_t kWrittenNumberLimit = 100'000;
 inline constexpr std::size_t kWrittenDigitLimit = 4'000'000;
+/// A single number of more digits than this makes the problem incomplete as well.
+inline constexpr std::size_t kWrittenNumberDigitLimit = 10'000;
 
 struct WrittenNumbers {
   /// The place of each kept number in file order: the costs from 0, then each row's entries

@@ -148,6 +148,70 @@ TEST(NumberReader, DecimalsFollowFormattedInputAndRoundOnce) {
   }
 }
 
+// What a decimal read keeps of the text: nothing where the float is its value, else the digits
+// without leading or trailing zeros and the exponent that makes them the value.
+struct WrittenCase {
+  std::string input;
+  bool kept;
+  bool negative;
+  std::string digits;
+  std::int64_t exponent;
+};
+
+TEST(NumberReader, KeepsTheTextWhoseValueTheFloatIsNot) {
+  const std::string longOnes(30, '1');
+  const WrittenCase cases[] = {
+      {"0.5", false, false, "", 0},
+      {"-2.50", false, false, "", 0},
+      {"0.000", false, false, "", 0},
+      {"-0", false, false, "", 0},
+      {"0e999999999999", false, false, "", 0},
+      {"-3", false, false, "", 0},
+      {"16777216", false, false, "", 0},
+      {"4294967296", false, false, "", 0},
+      {"12.5e1", false, false, "", 0},
+      {"100e-2", false, false, "", 0},
+      {"0.0009765625", false, false, "", 0},  // 2^-10
+      {"1.5" + std::string(40, '0'), false, false, "", 0},
+      {"0." + std::string(40, '0') + "25e41", false, false, "", 0},
+      {"0.1", true, false, "1", -1},
+      {"-0.10", true, true, "1", -1},
+      {"2.675", true, false, "2675", -3},
+      {"-1.25e-3", true, true, "125", -5},
+      {"16777217", true, false, "16777217", 0},
+      {"16777218.1", true, false, "167772181", -1},  // the float is 16777218
+      {"9007199254740993", true, false, "9007199254740993", 0},
+      {"3e38", true, false, "3", 38},
+      {"1e39", true, false, "1", 39},
+      {"1e-45", true, false, "1", -45},
+      {"1e-46", true, false, "1", -46},
+      {"-1e-50", true, true, "1", -50},
+      {"0.00000000001e50", true, false, "1", 39},
+      {"1e99999999", true, false, "1", 99999999},
+      {"1e999999999999999999", true, false, "1", kWrittenExponentLimit},
+      {"1e-999999999999999999", true, false, "1", -kWrittenExponentLimit},
+      {"1" + std::string(30, '0'), true, false, "1", 30},
+      {longOnes + "." + longOnes + "00", true, false, longOnes + longOnes, -30},
+      {"0." + std::string(1'000'000, '0') + "7", true, false, "7", -1'000'001},
+  };
+  for (const WrittenCase& c : cases) {
+    const std::string shown = c.input.substr(0, 60);
+    NumberReader reader{std::string_view(c.input)};
+    float value = 77.0f;
+    WrittenDecimal written{.negative = true, .digits = "stale", .exponent = 5};
+    ASSERT_EQ(describe(reader.readDecimal(value, &written)), describe(ReadStatus::Read)) << shown;
+    NumberReader plain{std::string_view(c.input)};
+    float plainValue = 77.0f;
+    plain.readDecimal(plainValue);
+    EXPECT_EQ(bits(value), bits(plainValue)) << shown;
+    EXPECT_EQ(!written.digits.empty(), c.kept) << shown;
+    if (!c.kept) continue;
+    EXPECT_EQ(written.negative, c.negative) << shown;
+    EXPECT_EQ(written.digits, c.digits) << shown;
+    EXPECT_EQ(written.exponent, c.exponent) << shown;
+  }
+}
+
 TEST(NumberReader, LongNumbersReadInOnePass) {
   const std::string ones(1'000'000, '1');
   float value = 0.0f;

@@ -121,6 +121,62 @@ TEST(ProblemFile, CostsAreStoredAsTheFloatsTheyRoundTo) {
   EXPECT_EQ(bits, (std::vector<std::uint32_t>{0, 0x80000000u, 0, 0, 0, 0x3A83126Fu, 0xC0000000u}));
 }
 
+std::vector<std::string> keptTexts(const WrittenNumbers& written) {
+  std::vector<std::string> texts;
+  for (const WrittenDecimal& d : written.decimals) {
+    texts.push_back((d.negative ? "-" : "") + d.digits + "e" + std::to_string(d.exponent));
+  }
+  return texts;
+}
+
+TEST(ProblemFile, KeepsTheTextsThatNoFloatHoldsAtTheirPlaces) {
+  // A cost beyond the columns has its place too; the right-hand side follows each row's entries.
+  const Problem p = loadText("3\n0.1 1 -0.2\n2 2\n0.5 0.3 7\n1 1 1e-50\n1 2\n");
+  EXPECT_TRUE(p.written.complete);
+  EXPECT_EQ(p.written.places, (std::vector<std::size_t>{0, 2, 4, 8}));
+  EXPECT_EQ(keptTexts(p.written), (std::vector<std::string>{"1e-1", "-2e-1", "3e-1", "1e-50"}));
+
+  const Problem exact = loadText(kTextbook + "0.5 -0.25\n");
+  EXPECT_TRUE(exact.written.complete);
+  EXPECT_TRUE(exact.written.places.empty() && exact.written.decimals.empty());
+}
+
+// Past a limit nothing is kept and the record says it is incomplete; the floats load as ever.
+TEST(ProblemFile, WrittenTextsStopAtTheirLimits) {
+  // `count` costs of `number`, then `last` as one more where given.
+  const auto costs = [](std::size_t count, const std::string& number,
+                        const std::string& last = "") {
+    std::string text = std::to_string(count + (last.empty() ? 0 : 1));
+    for (std::size_t j = 0; j < count; ++j) text += " " + number;
+    return text + " " + last;
+  };
+  const std::string longest = "0." + std::string(kWrittenNumberDigitLimit - 1, '3') + "1";
+  const std::string tooLong = "0." + std::string(kWrittenNumberDigitLimit, '3') + "1";
+  const std::size_t longestNumbers = kWrittenDigitLimit / kWrittenNumberDigitLimit;
+  const struct {
+    std::string text;
+    bool complete;
+    std::size_t kept;
+  } cases[] = {
+      {costs(kWrittenNumberLimit, "0.1"), true, kWrittenNumberLimit},
+      {costs(kWrittenNumberLimit + 1, "0.1"), false, 0},
+      {costs(kWrittenNumberLimit + 1, "0.5"), true, 0},  // floats are never counted
+      {costs(1, longest), true, 1},
+      {costs(1, tooLong), false, 0},
+      {costs(longestNumbers, longest), true, longestNumbers},
+      {costs(longestNumbers, longest, "0.1"), false, 0},
+  };
+  for (const auto& c : cases) {
+    const Problem p = loadText(c.text);
+    const std::string shown = c.text.substr(0, 30);
+    EXPECT_EQ(p.written.complete, c.complete) << shown;
+    EXPECT_EQ(p.written.decimals.size(), c.kept) << shown;
+    EXPECT_EQ(p.written.places.size(), c.kept) << shown;
+  }
+  const Problem beyond = loadText(costs(kWrittenNumberLimit + 1, "0.1"));
+  EXPECT_EQ(beyond.cost, std::vector<float>(kWrittenNumberLimit + 1, 0.1f));
+}
+
 TEST(ProblemFile, EmptyInputsAreAnEmptyProblem) {
   for (const std::string& text :
        {std::string(), std::string(" \n\t\r\n"), std::string("\x1a 4 1 2"),
