@@ -16,6 +16,10 @@ namespace dsimplex {
 namespace {
 
 LikelyCause likelyCause(const Tableau& last, const SolverEnd& end) {
+  const auto finite = [](float value) { return std::isfinite(value); };
+  if (!finite(last.objectiveValue) || !std::all_of(last.rhs.begin(), last.rhs.end(), finite)) {
+    return LikelyCause::Overflow;
+  }
   if (!candidatesBeyondRatioLimit(end.lastChoice).empty()) return LikelyCause::RatioLimit;
   if (verdictResidue(last, end.lastChoice)) return LikelyCause::VerdictResidue;
   if (end.tinyPivotCount > 0) return LikelyCause::TinyPivot;

@@ -32,7 +32,7 @@ enum class Finding {
 enum class NotCheckedBecause { Texts, Size, Budget };
 
 /// What most likely led the float run astray.
-enum class LikelyCause { RatioLimit, VerdictResidue, TinyPivot, Rounding };
+enum class LikelyCause { Overflow, RatioLimit, VerdictResidue, TinyPivot, Rounding };
 
 struct Decision {
   Finding finding = Finding::Right;

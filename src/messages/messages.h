@@ -125,6 +125,8 @@ inline constexpr Template<2> kVariableValue = "x{} = {}";
 inline constexpr Template<0> kValueSeparator = ", ";
 inline constexpr Template<0> kEveryOtherZero = ", every other variable 0";
 inline constexpr Template<0> kEveryVariableZero = "every variable 0";
+inline constexpr Template<0> kCauseOverflow =
+    "a value beyond the range of single precision (about 3.4e38), which it holds as inf or nan";
 inline constexpr Template<0> kCauseRatioLimit =
     "the ratio test passed over entries whose ratios reach its limit of 1000000 in size (a guard "
     "against rounding residues); scale the problem so that its ratios stay below 1000000";

@@ -20,27 +20,55 @@
 namespace dsimplex::testing_support {
 namespace {
 
+// The note of a check that did not run, for the problems below whose one entry "1e-2000" is 0 as
+// a float but needs more than 4096 bits as written: the float run is the same, and the old
+// single-precision warnings stand in for the check.
+const std::string kNotCheckedTexts =
+    "dsimplex: note: the verdict was not checked in exact arithmetic: its numbers as written are "
+    "too long or too large for the check (more than 4096 bits in a numerator or a "
+    "denominator)\n";
+
 // The third pivot is on the rounding residue of an exact 0 (it prints as -0.00), and from there
 // X no longer solves row 1: report [3] keeps x1 = 18 and makes x3 nonbasic, and 9 * 18 + 0 is
-// 162, not 60. The warning says so on standard error; standard output holds the reports alone.
+// 162, not 60. Rows 1 and 2 ask for 9 x1 <= 60 and x1 >= 18: the region is empty, which the
+// exact check says; unchecked, the residual warning says that X misses row 1. Standard output
+// holds the reports alone.
 TEST(Diagnostics, ResultThatMissesARowOfTheProblem) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("dsimplex-residual-" + std::to_string(getpid()));
-  std::ofstream(path, std::ios::binary) << "5\n2 0 0 0 0\n5 3\n9 0 1 0 0 60\n-1 0 0 1 0 -18\n"
-                                           "-7 -6 0 0 1 -29\n3 4 5\n";
-  const ChildRun run = runBinary({path.string()});
-  std::filesystem::remove(path);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err,
-            "dsimplex: warning: report [3]: X does not solve row 1 of the problem: the row times X "
-            "is 162, but its right-hand side is 60; rounding has taken over and the reports are "
-            "not reliable\n");
-  const std::size_t last = run.out.find("\n[3]\n");
-  ASSERT_NE(last, std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\nX=(18.00, ", last), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find(", 0.00, 0.00, ", last), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find("dsimplex"), std::string::npos) << run.out;
-  EXPECT_TRUE(run.out.ends_with(std::string(texts::kRegionUnbounded) + ".\n")) << run.out;
+  const struct {
+    const char* secondEntry;
+    std::string err;
+  } cases[] = {
+      {"0",
+       "dsimplex: note: report [2]: the pivot element in row 1, column x2 prints as -0.00 but is "
+       "-5.066395e-07\n"
+       "dsimplex: warning: report [3]: the verdict is wrong: the feasible region of the problem "
+       "as written is empty; likely cause: report [2] pivots on -5.066395e-07, which prints as "
+       "0.00 or -0.00 and may be a rounding residue\n"},
+      {"1e-2000",
+       "dsimplex: note: report [2]: the pivot element in row 1, column x2 prints as -0.00 but is "
+       "-5.066395e-07\n" +
+           kNotCheckedTexts +
+           "dsimplex: warning: report [3]: X does not solve row 1 of the problem: the row times X "
+           "is 162, but its right-hand side is 60; rounding has taken over and the reports are "
+           "not reliable\n"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("dsimplex-residual-" + std::to_string(getpid()));
+    std::ofstream(path, std::ios::binary) << "5\n2 0 0 0 0\n5 3\n9 " << c.secondEntry
+                                          << " 1 0 0 60\n-1 0 0 1 0 -18\n"
+                                             "-7 -6 0 0 1 -29\n3 4 5\n";
+    const ChildRun run = runBinary({path.string()});
+    std::filesystem::remove(path);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.err);
+    const std::size_t last = run.out.find("\n[3]\n");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nX=(18.00, ", last), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", 0.00, 0.00, ", last), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("dsimplex"), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with(std::string(texts::kRegionUnbounded) + ".\n")) << run.out;
+  }
 }
 
 // The parts a warning holds only at times, and a path that looks like a place of a template.
@@ -51,20 +79,28 @@ TEST(Diagnostics, LinesAreWholeWithTheirOptionalParts) {
     std::string err;
   } cases[] = {
       {"more_candidates.txt",
-       "7\n3 5 0 0 0 0 0\n7 5\n1 0 1 0 0 0 0 4000000\n0 2 0 1 0 0 0 12000000\n"
+       "7\n3 5 0 0 0 0 0\n7 5\n1 1e-2000 1 0 0 0 0 4000000\n0 2 0 1 0 0 0 12000000\n"
        "3 2 0 0 1 0 0 18000000\n0 1 0 0 0 1 0 5000000\n0 4 0 0 0 0 1 40000000\n3 4 5 6 7\n",
-       "dsimplex: warning: report [0]: the verdict that the feasible region is unbounded may be "
-       "wrong: column x2 has positive entries that the ratio test passed over only because their "
-       "ratios are 1000000 or more (row 4: entry 1.00, ratio 5000000.00; row 2: entry 2.00, ratio "
-       "6000000.00; row 3: entry 2.00, ratio 9000000.00; and 1 more); scale the problem so that "
-       "its ratios stay below 1000000\n"},
+       kNotCheckedTexts + "dsimplex: warning: report [0]: the verdict that the feasible region is "
+                          "unbounded may be "
+                          "wrong: column x2 has positive entries that the ratio test passed over "
+                          "only because their "
+                          "ratios are 1000000 or more (row 4: entry 1.00, ratio 5000000.00; row 2: "
+                          "entry 2.00, ratio "
+                          "6000000.00; row 3: entry 2.00, ratio 9000000.00; and 1 more); scale the "
+                          "problem so that "
+                          "its ratios stay below 1000000\n"},
       // The residual case with its first row written twice.
       {"more_rows_miss.txt",
-       "6\n2 0 0 0 0 0\n6 4\n9 0 1 0 0 0 60\n-1 0 0 1 0 0 -18\n-7 -6 0 0 1 0 -29\n"
+       "6\n2 0 0 0 0 0\n6 4\n9 1e-2000 1 0 0 0 60\n-1 0 0 1 0 0 -18\n-7 -6 0 0 1 0 -29\n"
        "9 0 0 0 0 1 60\n3 4 5 6\n",
-       "dsimplex: warning: report [3]: X does not solve row 1 of the problem: the row times X is "
-       "162, but its right-hand side is 60 (and 1 more rows miss); rounding has taken over and "
-       "the reports are not reliable\n"},
+       "dsimplex: note: report [2]: the pivot element in row 1, column x2 prints as -0.00 but is "
+       "-5.066395e-07\n" +
+           kNotCheckedTexts +
+           "dsimplex: warning: report [3]: X does not solve row 1 of the problem: the row times X "
+           "is "
+           "162, but its right-hand side is 60 (and 1 more rows miss); rounding has taken over and "
+           "the reports are not reliable\n"},
       {"a{}b.txt", "2 1,5",
        "dsimplex: Error in file a{}b.txt: objective coefficient 2 is not a number: line 1 holds "
        "\",5\"; the decimal separator is \".\".\n"},
@@ -88,20 +124,38 @@ TEST(Diagnostics, LinesAreWholeWithTheirOptionalParts) {
   }
 }
 
-// No file of a few rows rounds Z that far from c times X while X solves every row, so the
-// objective's warning is checked on a last tableau given directly.
+// No file of a few rows rounds Z that far from c times X while X solves every row, so Z's
+// miss is checked on a last tableau given directly: the exact check gives the basis's Z = 3;
+// with the problem's texts lost, the single-precision residual check says it.
 TEST(Diagnostics, ZThatMissesTheCostsTimesX) {
-  const Problem problem = problemOf({{1, 0, 1, 0}, {0, 2, 0, 1}}, {1, 4}, {2, 3}, {1, 1, 0, 0});
   const Tableau last = tableauOf({{1, 0, 1, 0}, {0, 1, 0, 0.5f}}, {1, 2}, {0, 1}, {}, 3.01f);
   SolverEnd end;
   end.passes = 3;
   end.lastChoice.verdict = Verdict::PlanOptimal;
-  std::string err;
-  Diagnostics diagnostics(err);
-  checkResult(problem, last, end, /*unitStart=*/true, diagnostics);
-  EXPECT_EQ(err,
-            "dsimplex: warning: report [2]: Z is 3.01, but the costs times X give 3; rounding has "
-            "taken over and the reports are not reliable\n");
+  const struct {
+    bool textsKept;
+    std::string err;
+  } cases[] = {
+      {true,
+       "dsimplex: warning: report [2]: X and Z are off by more than their two decimals show: in "
+       "the problem as written, the report's basis gives Z = 3 at x1 = 1, x2 = 2, every other "
+       "variable 0; likely cause: single-precision rounding of the numbers as written and of the "
+       "passes\n"},
+      {false,
+       "dsimplex: note: the verdict was not checked in exact arithmetic: its numbers as written "
+       "are too long or too large for the check (more than 4096 bits in a numerator or a "
+       "denominator)\n"
+       "dsimplex: warning: report [2]: Z is 3.01, but the costs times X give 3; rounding has "
+       "taken over and the reports are not reliable\n"},
+  };
+  for (const auto& c : cases) {
+    Problem problem = problemOf({{1, 0, 1, 0}, {0, 2, 0, 1}}, {1, 4}, {2, 3}, {1, 1, 0, 0});
+    problem.written.complete = c.textsKept;
+    std::string err;
+    Diagnostics diagnostics(err);
+    checkResult(problem, last, end, /*unitStart=*/true, diagnostics);
+    EXPECT_EQ(err, c.err);
+  }
 }
 
 // Windows has no mode bits that keep a file's owner from reading it.
