@@ -161,6 +161,27 @@ std::string solutionText(const std::vector<Rational>& x) {
   return zeros ? list + format(messages::kEveryOtherZero) : list;
 }
 
+// The first few printed values that are not the basis's own: "x8 prints as 94.77 but is
+// 49757/525 (94.78)".
+std::string valuesOffText(const Tableau& t, const ExactAnswer& basis) {
+  constexpr std::size_t kShown = 3;
+  std::string list;
+  std::size_t off = 0;
+  const auto check = [&](const std::string& name, float printed, const Rational& value) {
+    if (printsAs(printed, value)) return;
+    if (off++ >= kShown) return;
+    if (!list.empty()) list += format(messages::kValueSeparator);
+    list += format(messages::kValueOff, name, asPrinted(printed), exactText(value));
+  };
+  const std::vector<float> x = basicSolution(t);
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    check(format(messages::kVariableName, number(j)), x[j], basis.x[j]);
+  }
+  check("Z", t.objectiveValue, basis.z);
+  if (off > kShown) list += format(messages::kMoreValuesOff, std::to_string(off - kShown));
+  return list;
+}
+
 std::string answerText(const ExactAnswer& answer) {
   switch (answer.verdict) {
     case Verdict::PlanOptimal:
@@ -282,8 +303,9 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
       return;
     case Finding::ValuesOff:
       warnAboutReport(end,
-                      format(messages::kValuesOff, exactText(decision.answer->z),
-                             solutionText(decision.answer->x), causeText(t, end, decision.cause)),
+                      format(messages::kValuesOff, valuesOffText(t, *decision.answer),
+                             exactText(decision.answer->z), solutionText(decision.answer->x),
+                             causeText(t, end, decision.cause)),
                       diagnostics);
       return;
     case Finding::NotOptimum:

@@ -106,9 +106,13 @@ inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
 /// The problem's answer (kAnswer...) and the likely cause (kCause...).
 inline constexpr Template<2> kVerdictWrong = "the verdict is wrong: {}; likely cause: {}";
 /// Z and X of the report's basis (a list of the non-zero x{} = value), and the likely cause.
-inline constexpr Template<3> kValuesOff =
-    "X and Z are off by more than their two decimals show: in the problem as written, the "
+/// The values that are off (kValueOff, kMoreValuesOff), Z and X of the basis, and the cause.
+inline constexpr Template<4> kValuesOff =
+    "X and Z are off by more than their two decimals show: {}; in the problem as written the "
     "report's basis gives Z = {} at {}; likely cause: {}";
+/// x{} or Z, as printed, and its exact value.
+inline constexpr Template<3> kValueOff = "{} prints as {} but is {}";
+inline constexpr Template<1> kMoreValuesOff = ", and {} more";
 /// Z as printed, the optimum's Z and X, and the likely cause.
 inline constexpr Template<4> kNotOptimum =
     "Z = {} is not the optimum of the problem as written: Z = {} at {}; likely cause: {}";
@@ -122,6 +126,7 @@ inline constexpr Template<0> kAnswerEmpty =
 inline constexpr Template<2> kExactValue = "{} ({})";
 /// The variable's number and its kExactValue.
 inline constexpr Template<2> kVariableValue = "x{} = {}";
+inline constexpr Template<1> kVariableName = "x{}";
 inline constexpr Template<0> kValueSeparator = ", ";
 inline constexpr Template<0> kEveryOtherZero = ", every other variable 0";
 inline constexpr Template<0> kEveryVariableZero = "every variable 0";

@@ -137,10 +137,10 @@ TEST(Diagnostics, ZThatMissesTheCostsTimesX) {
     std::string err;
   } cases[] = {
       {true,
-       "dsimplex: warning: report [2]: X and Z are off by more than their two decimals show: in "
-       "the problem as written, the report's basis gives Z = 3 at x1 = 1, x2 = 2, every other "
-       "variable 0; likely cause: single-precision rounding of the numbers as written and of the "
-       "passes\n"},
+       "dsimplex: warning: report [2]: X and Z are off by more than their two decimals show: Z "
+       "prints as 3.01 but is 3; in the problem as written the report's basis gives Z = 3 at x1 = "
+       "1, x2 = 2, every other variable 0; likely cause: single-precision rounding of the numbers "
+       "as written and of the passes\n"},
       {false,
        "dsimplex: note: the verdict was not checked in exact arithmetic: its numbers as written "
        "are too long or too large for the check (more than 4096 bits in a numerator or a "
