@@ -1,5 +1,6 @@
 #include "exact/exact_decision.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dsimplex {
@@ -134,10 +135,7 @@ std::optional<ExactTableau> basisTableau(const ExactProblem& problem,
 bool provesVerdict(const ExactTableau& t, Verdict verdict, std::optional<std::size_t> row,
                    std::optional<std::size_t> column) {
   const auto allAtLeastZero = [](const std::vector<Rational>& values) {
-    for (const Rational& v : values) {
-      if (v < 0) return false;
-    }
-    return true;
+    return std::ranges::all_of(values, [](const Rational& v) { return v >= 0; });
   };
   switch (verdict) {
     case Verdict::PlanOptimal:

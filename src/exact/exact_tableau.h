@@ -40,9 +40,8 @@ bool computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& 
 /// dual ratio; the most negative evaluation entry, then the smallest ratio; ties to the first.
 std::optional<ExactChoice> chooseExactDualPivot(const ExactTableau& tableau);
 ExactChoice chooseExactPrimalPivot(const ExactTableau& tableau);
-/// One Jordan-Gauss step about a non-zero element; false (the tableau then half done and to be
-/// dropped) when the budget ran out.
-bool applyExactPivot(ExactTableau& tableau, std::size_t row, std::size_t column,
-                     ExactBudget& budget);
+/// One Jordan-Gauss step about the non-zero element in row r, column s; false (the tableau then
+/// half done and to be dropped) when the budget ran out.
+bool applyExactPivot(ExactTableau& t, std::size_t r, std::size_t s, ExactBudget& budget);
 
 }  // namespace dsimplex
