@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/solver.h"
+#include "app/verdict_decision.h"
 #include "engine/basis_history.h"
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
@@ -153,7 +154,7 @@ int solveFile(const std::string& path, std::optional<long long> passes, bool exa
   LoadResult result;
   {
     NumberReader reader(file);
-    result = loadProblem(reader, problem);
+    result = loadProblem(reader, problem, exact ? nullptr : decisionFits);
   }
   std::fclose(file);
   return solveLoaded(result, path, problem, passes, exact, out, diagnostics);
@@ -198,7 +199,8 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics) {
     return kExitSuccess;
   }
   Problem problem;
-  const LoadResult loaded = loadProblemFromBytes(tableau.problemFile, problem);
+  const LoadResult loaded =
+      loadProblemFromBytes(tableau.problemFile, problem, options.exact ? nullptr : decisionFits);
   // The tableau's writer and the loader share one format; a refusal here is the program's fault.
   if (loaded.status != LoadStatus::Loaded) {
     refuse(loaded.error, path, out, diagnostics);
@@ -254,7 +256,7 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
 int runProblemBytes(std::string_view path, std::string_view bytes, Output& out,
                     Diagnostics& diagnostics, std::optional<long long> passLimit, bool exact) {
   Problem problem;
-  const LoadResult result = loadProblemFromBytes(bytes, problem);
+  const LoadResult result = loadProblemFromBytes(bytes, problem, exact ? nullptr : decisionFits);
   return solveLoaded(result, path, problem, passLimit, exact, out, diagnostics);
 }
 

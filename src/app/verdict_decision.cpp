@@ -26,13 +26,6 @@ LikelyCause likelyCause(const Tableau& last, const SolverEnd& end) {
   return LikelyCause::Rounding;
 }
 
-bool estimateFits(const Problem& problem) {
-  const auto rows = static_cast<double>(problem.rowCount());
-  const auto columns = static_cast<double>(problem.columnCount);
-  return rows * rows * (columns + 1) <= static_cast<double>(kDecisionUnits) &&
-         rows * (rows + columns + 1) <= static_cast<double>(kDecisionCells);
-}
-
 // Whether the run's X and Z print as the exact values of its basis.
 bool valuesAgree(const Tableau& last, const ExactTableau& exact) {
   if (!printsAs(last.objectiveValue, exact.objectiveValue)) return false;
@@ -53,6 +46,13 @@ Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChe
 
 }  // namespace
 
+bool decisionFits(std::size_t rows, std::size_t columns) {
+  const auto m = static_cast<double>(rows);
+  const auto k = static_cast<double>(columns);
+  return m * m * (k + 1) <= static_cast<double>(kDecisionSize) &&
+         m * (m + k + 1) <= static_cast<double>(kDecisionCells);
+}
+
 bool printsAs(float printed, const Rational& exact) {
   if (!std::isfinite(printed)) return false;
   // The text the report shows, read back: "-12.34" is -1234/100.
@@ -72,24 +72,29 @@ bool printsAs(float printed, const Rational& exact) {
 Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd& end,
                    bool unitStart) {
   const Finding unsettled = end.lastChoice.verdict ? Finding::NotChecked : Finding::PassLimit;
-  if (!estimateFits(problem)) return notChecked(NotCheckedBecause::Size, unsettled);
+  if (!decisionFits(problem.rowCount(), problem.columnCount))
+    return notChecked(NotCheckedBecause::Size, unsettled);
   const std::optional<ExactProblem> exact = exactProblem(problem);
   if (!exact) return notChecked(NotCheckedBecause::Texts, unsettled);
   ExactBudget budget(kDecisionUnits);
   const LikelyCause cause = likelyCause(last, end);
-  const auto fromScratch = [&](Finding finding) {
-    std::optional<ExactAnswer> answer = solveFromScratch(*exact, budget);
+  const std::optional<ExactTableau> own = basisTableau(*exact, last.basis, budget);
+  if (budget.spent()) return notChecked(NotCheckedBecause::Budget, unsettled);
+  // The problem's own answer: from the run's last basis where it is feasible, else from scratch.
+  const auto solve = [&](Finding finding) {
+    const bool feasible =
+        own && std::ranges::all_of(own->rhs, [](const Rational& b) { return b >= 0; });
+    std::optional<ExactAnswer> answer =
+        feasible ? solveFromBasis(*exact, *own, budget) : solveFromScratch(*exact, budget);
     if (!answer) return notChecked(NotCheckedBecause::Budget, unsettled);
     return Decision{.finding = finding,
                     .answer = std::move(answer),
                     .notChecked = NotCheckedBecause::Budget,
                     .cause = cause};
   };
-  if (!end.lastChoice.verdict) return fromScratch(Finding::PassLimit);
+  if (!end.lastChoice.verdict) return solve(Finding::PassLimit);
 
   const Verdict verdict = *end.lastChoice.verdict;
-  const std::optional<ExactTableau> own = basisTableau(*exact, last.basis, budget);
-  if (budget.spent()) return notChecked(NotCheckedBecause::Budget);
   if (own && provesVerdict(*own, verdict, end.lastChoice.row, end.lastChoice.column)) {
     if (verdict != Verdict::PlanOptimal || !unitStart || valuesAgree(last, *own)) return {};
     return {.finding = Finding::ValuesOff,
@@ -99,7 +104,7 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
             .notChecked = NotCheckedBecause::Budget,
             .cause = cause};
   }
-  Decision decided = fromScratch(Finding::WrongVerdict);
+  Decision decided = solve(Finding::WrongVerdict);
   if (decided.finding != Finding::WrongVerdict || decided.answer->verdict != verdict) {
     return decided;
   }

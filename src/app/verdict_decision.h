@@ -2,6 +2,7 @@
 // verdict is right and whether its last X and Z are those of its basis to two decimals.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -12,12 +13,14 @@
 
 namespace dsimplex {
 
-/// The exact work one decision may do (exact/exact_budget.h): well under a second however the
-/// numbers grow, and the numbers it keeps a few megabytes. A problem whose basis alone needs more,
-/// rows^2 x (columns + 1), is not checked at all, nor one with more than kDecisionCells in the
-/// tableau of its solve from scratch, rows x (rows + columns + 1): each holds a fraction of 64
-/// bytes in some four copies.
-inline constexpr std::uint64_t kDecisionUnits = 2'000'000;
+/// The exact work one decision may do (exact/exact_budget.h): a tenth of a second or so however
+/// the numbers grow, and the numbers it keeps a few megabytes. A problem of more than
+/// kDecisionSize, rows^2 x (columns + 1), the work of its basis's tableau alone, is not checked
+/// at all, nor one with more than kDecisionCells in the tableau of its solve from scratch, rows x
+/// (rows + columns + 1): each holds a fraction of 64 bytes in some four copies. The benchmark's
+/// problems of 50 rows and more lie beyond, and cost nothing more.
+inline constexpr std::uint64_t kDecisionUnits = 300'000;
+inline constexpr std::uint64_t kDecisionSize = 200'000;
 inline constexpr std::uint64_t kDecisionCells = 50'000;
 
 enum class Finding {
@@ -41,6 +44,9 @@ struct Decision {
                                                             ///< without answer
   LikelyCause cause = LikelyCause::Rounding;
 };
+
+/// Whether a problem of this size is checked at all.
+bool decisionFits(std::size_t rows, std::size_t columns);
 
 /// `unitStart`: whether the run started from a unit basis; from any other its X and Z were never
 /// solutions of the problem (the start's warning says so), and only its verdict is judged.

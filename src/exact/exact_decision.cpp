@@ -166,6 +166,17 @@ std::vector<Rational> exactBasicSolution(const ExactTableau& t) {
   return x;
 }
 
+std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTableau start,
+                                          ExactBudget& budget) {
+  const std::optional<Verdict> verdict = runBland(problem.cost, start, budget);
+  if (!verdict) return std::nullopt;
+  if (*verdict == Verdict::RegionUnbounded) {
+    return ExactAnswer{.verdict = *verdict, .x = {}, .z = 0};
+  }
+  return ExactAnswer{
+      .verdict = *verdict, .x = exactBasicSolution(start), .z = std::move(start.objectiveValue)};
+}
+
 std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBudget& budget) {
   const std::size_t columns = problem.columnCount();
   ExactTableau t = phaseOneTableau(problem);
@@ -177,13 +188,7 @@ std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBu
   }
   std::optional<ExactTableau> second = phaseTwoTableau(std::move(t), columns, budget);
   if (!second) return std::nullopt;
-  const std::optional<Verdict> verdict = runBland(problem.cost, *second, budget);
-  if (!verdict) return std::nullopt;
-  if (*verdict == Verdict::RegionUnbounded) {
-    return ExactAnswer{.verdict = *verdict, .x = {}, .z = 0};
-  }
-  return ExactAnswer{
-      .verdict = *verdict, .x = exactBasicSolution(*second), .z = second->objectiveValue};
+  return solveFromBasis(problem, *std::move(second), budget);
 }
 
 }  // namespace dsimplex

@@ -40,5 +40,9 @@ struct ExactAnswer {
 /// maximise c.x subject to A.x = b, x >= 0, in the problem's numbers, from no basis at all. None
 /// when the budget ran out.
 std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBudget& budget);
+/// The same from the tableau of a basis whose right-hand sides are all 0 or more (phase two
+/// alone), such as a float run's last basis taken exactly: far fewer pivots than from scratch.
+std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTableau start,
+                                          ExactBudget& budget);
 
 }  // namespace dsimplex

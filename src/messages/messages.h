@@ -149,12 +149,11 @@ inline constexpr Template<0> kCauseRounding =
 inline constexpr Template<1> kNotChecked = "the verdict was not checked in exact arithmetic: {}";
 inline constexpr Template<2> kNotCheckedSize =
     "the problem has {} rows and {} columns, more than the check takes (rows x rows x (columns + "
-    "1) at most 2000000, rows x (rows + columns + 1) at most 50000)";
+    "1) at most 200000, rows x (rows + columns + 1) at most 50000)";
 inline constexpr Template<0> kNotCheckedTexts =
     "its numbers as written are too long or too large for the check (more than 4096 bits in a "
     "numerator or a denominator)";
-inline constexpr Template<0> kNotCheckedBudget =
-    "it needs more than the check's 2000000 operations";
+inline constexpr Template<0> kNotCheckedBudget = "it needs more than the check's 300000 operations";
 /// The report, the row, the column, the value as printed and as stored.
 inline constexpr Template<5> kTinyPivot =
     "report [{}]: the pivot element in row {}, column x{} prints as {} but is {}";

@@ -82,7 +82,8 @@ std::string describeWord(std::string_view word) {
 // first item that makes the problem unusable.
 class Loader {
  public:
-  Loader(NumberReader& reader, Problem& problem) : reader_(reader), p_(problem) {}
+  Loader(NumberReader& reader, Problem& problem, KeepTexts keepTexts)
+      : reader_(reader), p_(problem), keepTexts_(keepTexts) {}
 
   bool load() {
     reader_.skipByteOrderMark();
@@ -108,6 +109,7 @@ class Loader {
 
   NumberReader& reader_;
   Problem& p_;
+  KeepTexts keepTexts_;
   // The counts as the file gives them; one that the file ends before stays 0.
   std::size_t costCount_ = 0;
   std::size_t rowCount_ = 0;
@@ -207,7 +209,12 @@ bool Loader::readCounts() {
         describe({.what = What::ColumnCount}), std::to_string(p_.columnCount), line(),
         std::to_string(costCount_)));
   }
-  return readCount({.what = What::RowCount}, rowCount_);
+  if (!readCount({.what = What::RowCount}, rowCount_)) return false;
+  // Texts that nothing will read are not kept: the rows need not pay for them.
+  if (keepTexts_ != nullptr && !keepTexts_(rowCount_, p_.columnCount)) {
+    p_.written = WrittenNumbers{.places = {}, .decimals = {}, .complete = false};
+  }
+  return true;
 }
 
 bool Loader::readRows() {
@@ -262,9 +269,9 @@ bool Loader::readLayoutFlag() {
 
 }  // namespace
 
-LoadResult loadProblem(NumberReader& reader, Problem& problem) {
+LoadResult loadProblem(NumberReader& reader, Problem& problem, KeepTexts keepTexts) {
   Problem loaded;
-  Loader loader(reader, loaded);
+  Loader loader(reader, loaded, keepTexts);
   const bool ok = loader.load();
   if (reader.readFailed()) {
     return {.status = LoadStatus::ReadFailed, .error = {}, .readErrno = reader.readErrno()};
@@ -274,9 +281,9 @@ LoadResult loadProblem(NumberReader& reader, Problem& problem) {
   return {.trailing = loader.trailing()};
 }
 
-LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem) {
+LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem, KeepTexts keepTexts) {
   NumberReader reader(bytes);
-  return loadProblem(reader, problem);
+  return loadProblem(reader, problem, keepTexts);
 }
 
 }  // namespace dsimplex

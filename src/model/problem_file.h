@@ -2,6 +2,7 @@
 // safely (bad or negative counts, missing elements, basis entries outside the columns).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,10 +33,15 @@ struct LoadResult {
       std::nullopt;  ///< for Loaded: the file goes on after the problem
 };
 
+/// Whether a problem of these rows and columns keeps the texts of its numbers (Problem::written);
+/// none: always.
+using KeepTexts = bool (*)(std::size_t rows, std::size_t columns);
+
 /// Reads the numbers that `reader` delivers, from wherever it reads them. Leaves `problem`
 /// unchanged unless the problem was loaded.
-LoadResult loadProblem(NumberReader& reader, Problem& problem);
+LoadResult loadProblem(NumberReader& reader, Problem& problem, KeepTexts keepTexts = nullptr);
 /// The same for the bytes of a file held in memory.
-LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem);
+LoadResult loadProblemFromBytes(std::string_view bytes, Problem& problem,
+                                KeepTexts keepTexts = nullptr);
 
 }  // namespace dsimplex

@@ -19,7 +19,7 @@ namespace {
 // The problem is beyond the size of the exact check, which says so.
 const std::string kNotChecked =
     "dsimplex: note: the verdict was not checked in exact arithmetic: the problem has 120 rows and "
-    "1100 columns, more than the check takes (rows x rows x (columns + 1) at most 2000000, rows x "
+    "1100 columns, more than the check takes (rows x rows x (columns + 1) at most 200000, rows x "
     "(rows + columns + 1) at most 50000)\n";
 
 // Megabytes of text: on a mismatch, the lengths and the first difference rather than the texts.
