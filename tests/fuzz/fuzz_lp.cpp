@@ -1,9 +1,10 @@
 // libFuzzer target: the LP input on arbitrary text. A text gives a model that keeps the model's
 // promises, or one message at a line and column; a model gives a tableau that the loader takes
-// (or one refusal), and its run, column map and answer.
+// (or one refusal), and its run, column map and answer, in single precision and exactly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 
 #include "app/solver.h"
 #include "engine/tableau.h"
+#include "exact/exact_method.h"
+#include "exact/exact_problem.h"
 #include "lp/lp_answer.h"
 #include "lp/lp_reader.h"
 #include "lp/lp_tableau.h"
@@ -58,8 +61,10 @@ void checkError(std::string_view error) {
   for (const char c : error) check(c >= 0x20 && c < 0x7f);
 }
 
-// A few passes are enough to reach the answer's every branch; a long run adds nothing here.
+// A few passes are enough to reach the answer's every branch; a long run adds nothing here, nor
+// an exact run of more work than a teaching problem needs.
 constexpr long long kPasses = 20;
+constexpr std::uint64_t kExactUnits = 1'000'000;
 
 void checkTableau(const LpModel& model) {
   const dsimplex::lp::LpTableauResult built = dsimplex::lp::buildTableau(model);
@@ -77,6 +82,17 @@ void checkTableau(const LpModel& model) {
   dsimplex::lp::printColumnMap(model, *built.tableau, out);
   const dsimplex::SolverEnd end = dsimplex::runSolver(problem, last, kPasses, out);
   dsimplex::lp::printAnswer(model, *built.tableau, last, end.lastChoice.verdict, end.passes, out);
+  check(out.flush());
+  // The same run in exact arithmetic, as --exact makes it, and its answer in fractions.
+  const std::optional<dsimplex::ExactProblem> exact = dsimplex::exactProblem(problem);
+  if (!exact) return;
+  dsimplex::ExactTableau exactLast = dsimplex::exactStartingTableau(*exact);
+  dsimplex::ExactBudget budget(kExactUnits);
+  const dsimplex::ExactRunEnd exactEnd =
+      dsimplex::runExactMethod(*exact, exactLast, kPasses, budget, {});
+  if (exactEnd.overBudget) return;
+  dsimplex::lp::printExactAnswer(model, *built.tableau, exactLast, exactEnd.lastChoice.verdict,
+                                 exactEnd.passes, out);
   check(out.flush());
 }
 
