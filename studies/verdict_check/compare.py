@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares the verdicts and the last Z of dsimplex with glpsol --exact on generated problems,
 judged as written, and counts how often a wrong verdict comes with a warning on standard error,
-how often a right one does, and whether a warning that states the right answer states it right.
+how often a right one does, and whether what a warning states is true.
 
     studies/verdict_check/compare.py [-j JOBS] [--keep DIR] [--kinds K,K...] [--lines]
                                      BUILT-DSIMPLEX [COUNT [SEED]]
@@ -12,22 +12,30 @@ and its number within the kind, so that a problem is the same whatever JOBS (6 u
 file, max c.x subject to A.x = b and x >= 0 with the decimals exactly as its text writes them;
 glpsol solves the same problem, each row scaled to integers so that it reads them exactly.
 Where glpsol --exact cycles (over a second), glpsol --xcheck decides: its floating-point simplex
-method, then the exact one from the basis found.
+method, then the exact one from the basis found. glpsol's optimum is taken exactly from its
+basis, solved in fractions on the file's decimals and certified primal and dual feasible; where
+that fails (glpsol read rounded integers), from its printed value, within 1e-9 relative.
 
 A run is right when its verdict is glpsol's and, for an optimum, its last Z is within 0.005 (and
 1e-9 relative) of the exact optimum; wrong when it is not (or dsimplex failed); ran out when no
-verdict came before the pass limit. A warning is any "dsimplex: warning:" line; a false alarm
-is a right run with one. A warning that states the answer ("the problem as written has an
-optimum, Z = P/Q (D)", "... is not the optimum of the problem as written: Z = P/Q (D)", "the
-feasible region of the problem as written is unbounded" or "... is empty") agrees with glpsol
-when it names its verdict and, for an optimum, both P/Q and D are within 0.005 of its Z; "no
-answer" counts the warned wrong runs whose warnings state none. "not checked" counts the runs
-with the note that the verdict was not checked in exact arithmetic.
+verdict came before the pass limit. An alarm is a "dsimplex: warning:" line other than that the
+starting basis is not a unit basis (counted apart: it is about the start, not the verdict).
+An answer (of "the verdict is wrong: ...", "Z = P is not the optimum ...", "X and Z are off ...
+the report's basis gives Z = V at X" after an optimum, or a pass-limit note) agrees when it is
+glpsol's verdict and, for an optimum, its Z is glpsol's exactly and its X a feasible point of the
+problem as written (A.x = b in fractions, x >= 0) with c.x = Z. A warning that X and Z are off
+is verified when, besides, each "E prints as P but is V" has P as the last report prints E,
+|P - V| > 0.005 and V the stated X or Z; on a right run it is "X off, warned (verified)" or
+"claim wrong", any other alarm on a right run a false alarm. "no answer" counts the warned wrong
+runs whose alarms state none, "Z off, start warned" the runs of the right verdict but not its
+Z from a start that is not a unit basis, which the program judges by the verdict alone, as the
+start's warning says; "not checked" the runs with the note that the verdict was not checked in
+exact arithmetic. Up to 5 examples of each bad class are printed, each with why.
 
---keep DIR saves up to 5 problems of each bad class (false-alarm, silent-wrong, wrong-answer: a
-warning whose stated answer differs from glpsol's, the verdict wrong or none), from the kinds in
-turn, as NAME.txt (the tableau), NAME.lp (glpsol's) and NAME.about (what each said). --lines
-lists the diagnostic lines by outcome, their numbers left out.
+--keep DIR saves up to 5 problems of each bad class (false-alarm, claim-wrong, silent-wrong,
+no-answer, wrong-answer: a stated answer that differs from glpsol's), from the kinds in turn, as
+NAME.txt (the tableau), NAME.lp (glpsol's) and NAME.about (what each said). --lines lists the
+diagnostic lines by outcome, their numbers left out.
 """
 import argparse
 import multiprocessing
@@ -41,6 +49,8 @@ import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import exact  # noqa: E402
+import stated  # noqa: E402
 from kinds import KINDS  # noqa: E402
 
 VERDICTS = {
@@ -48,22 +58,17 @@ VERDICTS = {
     "Область допустимых решений разомкнутая.": "unbounded",
     "Область допустимых решений пустая.": "empty",
 }
+ALARMS = ("verdict wrong", "values off", "not optimum", "other")
 
-NUMBER = r"(-?\d+(?:/\d+)?) \((-?\d+\.\d\d)\)"
-STATED = [
-    (re.compile(r"the problem as written has an optimum, Z = " + NUMBER), "optimal"),
-    (re.compile(r"is not the optimum of the problem as written: Z = " + NUMBER), "optimal"),
-    (re.compile(r"the feasible region of the problem as written is unbounded"), "unbounded"),
-    (re.compile(r"the feasible region of the problem as written is empty"), "empty"),
-]
-WARNING = "dsimplex: warning:"
-NOT_CHECKED = "dsimplex: note: the verdict was not checked in exact arithmetic"
-
-COLUMNS = ["problems", "glpsol: optimal/unbounded/empty", "right", "false alarm", "wrong",
-           "wrong, warned", "wrong, silent", "answer agrees", "answer differs", "no answer",
-           "ran out", "ran out, warned", "ran out, answer differs", "not checked"]
-BAD = {"false alarm": "false-alarm", "wrong, silent": "silent-wrong",
-       "answer differs": "wrong-answer", "ran out, answer differs": "wrong-answer"}
+COLUMNS = ["problems", "glpsol: optimal/unbounded/empty", "right", "false alarm",
+           "X off, warned (verified)", "claim wrong", "start not a unit basis", "wrong",
+           "wrong, warned", "wrong, silent", "Z off, start warned", "answer agrees",
+           "answer differs", "no answer",
+           "ran out", "ran out, warned", "ran out, answer agrees", "ran out, answer differs",
+           "ran out, not solved", "not checked"]
+BAD = {"false alarm": "false-alarm", "claim wrong": "claim-wrong", "wrong, silent": "silent-wrong",
+       "no answer": "no-answer", "answer differs": "wrong-answer",
+       "ran out, answer differs": "wrong-answer", "unreadable": "unreadable"}
 KEEP = 5
 # glpsol --exact takes milliseconds on these problems, or cycles (on some of the cycling kind);
 # after this long it is asked again with --xcheck: its floating-point simplex method, then the
@@ -71,8 +76,22 @@ KEEP = 5
 EXACT_SECONDS = 1
 
 
-def close(value, exact):
-    return abs(value - exact) <= Fraction(1, 200) + abs(exact) / 10 ** 9
+def close(value, optimum):
+    return abs(value - optimum) <= Fraction(1, 200) + abs(optimum) / 10 ** 9
+
+
+class Truth:
+    """glpsol's verdict and, for an optimum, its Z, exact when certified."""
+
+    def __init__(self, verdict, z=None, certified=False):
+        self.verdict = verdict
+        self.z = z
+        self.certified = certified
+
+    def is_z(self, z):
+        if self.certified:
+            return z == self.z
+        return abs(z - self.z) <= max(abs(self.z), 1) / 10 ** 9
 
 
 def glpsol(problem, scratch):
@@ -90,21 +109,27 @@ def glpsol(problem, scratch):
         run = subprocess.run(["glpsol", "--xcheck", "--nopresol", "--lp", lp, "-w", solution],
                              capture_output=True, text=True)
         warm = True
-    return warm, result(run, solution, problem.scale())
+    return warm, result(run, solution, problem)
 
 
-def result(run, solution, scale):
-    """The verdict and the optimum of the solution file: its primal and dual status, each
-    feasible (f) or without a feasible solution (n), and the objective's value."""
+def result(run, solution, problem):
+    """The Truth of the solution file: its primal and dual status, each feasible (f) or without
+    a feasible solution (n), the objective's value, and the basis (rows and columns marked b)."""
     with open(solution) as f:
-        found = re.search(r"^s bas \d+ \d+ (\w) (\w) (\S+)$", f.read(), re.M)
+        text = f.read()
+    found = re.search(r"^s bas \d+ \d+ (\w) (\w) (\S+)$", text, re.M)
     status = found.group(1, 2) if found else None
     if status == ("f", "f"):
-        return "optimal", Fraction(found.group(3)) / scale
+        columns = [int(j) for j in re.findall(r"^j (\d+) b ", text, re.M)]
+        rows = [int(i) for i in re.findall(r"^i (\d+) [^b] ", text, re.M)]
+        optimum = exact.certified_optimum(exact.fractions_of(problem), columns, rows)
+        if optimum is not None:
+            return Truth("optimal", optimum[0], True)
+        return Truth("optimal", Fraction(found.group(3)) / problem.scale())
     if status == ("f", "n"):
-        return "unbounded", None
+        return Truth("unbounded")
     if status is not None and status[0] == "n":
-        return "empty", None
+        return Truth("empty")
     raise RuntimeError(f"glpsol said:\n{run.stdout}{run.stderr}")
 
 
@@ -120,35 +145,57 @@ def dsimplex(binary, problem, scratch):
     err = run.stderr.decode("utf-8", "replace")
     if run.returncode != 0:
         err += f"(exit status {run.returncode})\n"
-    return verdict, (z[-1] if z else None), err, run.returncode == 0
+    return verdict, (z[-1] if z else None), out, err, run.returncode == 0
 
 
-def stated(err):
-    """The verdict and Z a warning states, the first such, or None."""
-    for line in err.splitlines():
-        if line.startswith(WARNING):
-            for pattern, verdict in STATED:
-                found = pattern.search(line)
-                if found:
-                    return verdict, found.groups() if found.groups() else None
+def answer_fault(answer, truth, problem):
+    """Why a stated answer is not the problem's, or None when it is."""
+    if answer[0] != truth.verdict:
+        return f"states {answer[0]}, glpsol {truth.verdict}"
+    if answer[0] != "optimal":
+        return None
+    _, z, x = answer
+    if not truth.is_z(z):
+        return f"states Z = {z}, glpsol {truth.z}"
+    fault = exact.point_fault(problem, x, z)
+    return f"stated X: {fault}" if fault else None
+
+
+def off_fault(report, said, printed, truth, problem):
+    """Why a warning that X and Z are off is not true of the report it names, or None."""
+    (_, z, x), entries, _ = said
+    if report != max(printed, default=None):
+        return f"report [{report}] is not the last"
+    xs, z_printed = printed[report]
+    for name, shown, value in entries:
+        j = int(name[1:]) if name != "Z" else None
+        if j is not None and not 1 <= j <= len(xs):
+            return f"the report has no {name}"
+        if shown != (z_printed if j is None else xs[j - 1]):
+            return f"{name} prints as {z_printed if j is None else xs[j - 1]}, not {shown}"
+        if value != (z if j is None else x.get(j, 0)):
+            return f"{name} is {value} here but {z if j is None else x.get(j, 0)} in the basis"
+        try:
+            if abs(Fraction(shown) - value) <= Fraction(1, 200):
+                return f"{name} prints as {shown}, within 0.005 of {value}"
+        except (ValueError, OverflowError):  # inf, nan: off whatever the value
+            pass
+    fault = exact.point_fault(problem, x, z)
+    if fault:
+        return f"the basis's X: {fault}"
+    if truth.verdict == "optimal" and not truth.is_z(z):
+        return f"the basis's Z = {z}, glpsol {truth.z}"
     return None
 
 
-def agrees(answer, truth, z_true):
-    verdict, z = answer
-    if verdict != truth:
-        return False
-    return truth != "optimal" or close(Fraction(z[0]), z_true) and close(Fraction(z[1]), z_true)
-
-
-def judge(verdict, z, truth, z_true):
+def judge(verdict, z, truth):
     if verdict is None:
         return "ran out"
-    if verdict != truth:
+    if verdict != truth.verdict:
         return "wrong"
-    if truth == "optimal":
+    if truth.verdict == "optimal":
         try:
-            return "right" if z is not None and close(Fraction(z), z_true) else "wrong"
+            return "right" if z is not None and close(Fraction(z), truth.z) else "wrong"
         except (ValueError, OverflowError):  # nan, inf
             return "wrong"
     return "right"
@@ -162,23 +209,64 @@ def start_worker(parent):
     SCRATCH = tempfile.mkdtemp(dir=parent)
 
 
-def classes_of(outcome, truth, z_true, err):
-    """The table's columns that count a run of this outcome and standard error."""
-    warned = WARNING in err
-    classes = {"problems", outcome, truth}
-    if warned:
-        classes.add({"right": "false alarm", "wrong": "wrong, warned",
-                     "ran out": "ran out, warned"}[outcome])
-    elif outcome == "wrong":
-        classes.add("wrong, silent")
-    answer = stated(err) if warned and outcome != "right" else None
-    if outcome == "wrong" and warned:
-        classes.add("no answer" if answer is None else
-                    "answer agrees" if agrees(answer, truth, z_true) else "answer differs")
-    elif outcome == "ran out" and answer is not None and not agrees(answer, truth, z_true):
-        classes.add("ran out, answer differs")
-    if NOT_CHECKED in err:
-        classes.add("not checked")
+def classes_of(outcome, verdict, truth, problem, out, err):
+    """The table's columns that count a run of this outcome, output and standard error, each
+    bad one with why: {column: why or None}."""
+    classes = {"problems": None, outcome: None, truth.verdict: None}
+    parsed = []
+    for text in err.splitlines():
+        try:
+            found = stated.line(text)
+        except stated.Unreadable as unreadable:
+            classes["unreadable"] = f"{unreadable}: {text}"
+            found = ("other", None, None) if text.startswith("dsimplex: warning:") else None
+        if found is not None:
+            parsed.append((text, *found))
+    printed = stated.reports(out)
+    answers = []
+    for text, about, report, said in parsed:
+        if about == "start":
+            classes["start not a unit basis"] = None
+        elif about == "not checked":
+            classes["not checked"] = None
+        elif about == "values off":
+            fault = off_fault(report, said, printed, truth, problem)
+            if fault:
+                classes["claim wrong"] = f"{fault}: {text}"
+            elif outcome == "right":
+                classes["X off, warned (verified)"] = None
+            if verdict == "optimal":
+                answers.append((text, said[0], fault))
+        elif about in ALARMS:
+            if outcome == "right":
+                classes["false alarm"] = text
+            if said is not None:
+                answers.append((text, said, None))
+        elif about == "pass limit" and outcome == "ran out":
+            if said is None:
+                classes["ran out, not solved"] = None
+            else:
+                fault = answer_fault(said, truth, problem)
+                classes["ran out, answer differs" if fault else "ran out, answer agrees"] = (
+                    f"{fault}: {text}" if fault else None)
+    alarmed = [text for text, about, _, _ in parsed if about in ALARMS]
+    if outcome == "ran out" and alarmed:
+        classes["ran out, warned"] = None
+    if outcome == "wrong":
+        if not alarmed and "start not a unit basis" in classes and verdict == truth.verdict:
+            # From such a start only the verdict is judged: its X and Z were never a solution.
+            classes["Z off, start warned"] = None
+        elif not alarmed:
+            classes["wrong, silent"] = err.strip() or "no diagnostic line"
+        else:
+            classes["wrong, warned"] = None
+            if not answers:
+                classes["no answer"] = alarmed[0]
+            else:
+                text, said, fault = answers[0]
+                fault = fault or answer_fault(said, truth, problem)
+                classes["answer differs" if fault else "answer agrees"] = (
+                    f"{fault}: {text}" if fault else None)
     return classes
 
 
@@ -186,23 +274,29 @@ def study(task):
     """One problem: generated, solved by both, judged; the classes it falls in."""
     binary, seed, number, kind = task
     problem = KINDS[kind](random.Random(f"{seed}:{kind}:{number}"))
-    warm, (truth, z_true) = glpsol(problem, SCRATCH)
-    verdict, z, err, exited = dsimplex(binary, problem, SCRATCH)
-    outcome = judge(verdict, z, truth, z_true) if exited else "wrong"
-    classes = classes_of(outcome, truth, z_true, err)
+    warm, truth = glpsol(problem, SCRATCH)
+    verdict, z, out, err, exited = dsimplex(binary, problem, SCRATCH)
+    outcome = judge(verdict, z, truth) if exited else "wrong"
+    classes = classes_of(outcome, verdict, truth, exact.fractions_of(problem), out, err)
     if warm:
-        classes.add("xcheck")
+        classes["xcheck"] = None
+    if truth.verdict == "optimal" and not truth.certified:
+        classes["uncertified"] = None
     if not problem.exact_for_glpsol():
-        classes.add("double")
+        classes["double"] = None
     keep = None
-    if classes & set(BAD):
-        optimum = f", Z = {z_true} ({float(z_true):.6g})" if z_true is not None else ""
+    bad = {c: why for c, why in classes.items() if c in BAD}
+    if bad:
+        optimum = f", Z = {truth.z} ({float(truth.z):.6g})" if truth.z is not None else ""
         about = (f"kind {kind}, seed {seed}, number {number}: {problem.note}\n"
-                 f"glpsol {'--xcheck' if warm else '--exact'}: {truth}{optimum}\n"
+                 f"glpsol {'--xcheck' if warm else '--exact'}: {truth.verdict}{optimum}"
+                 f"{'' if truth.certified or truth.z is None else ' (not certified)'}\n"
                  f"dsimplex: {verdict or 'no verdict'}, last Z={z}\n"
+                 + "".join(f"{c}: {why}\n" for c, why in bad.items()) +
                  f"standard error:\n{err}")
         keep = (problem.tableau_file(), problem.lp_file(), about)
-    return kind, classes, outcome, err, keep
+    examples = {c: f"{kind} {number}: {why}" for c, why in bad.items()}
+    return kind, set(classes), outcome, err, keep, examples
 
 
 def table(tally, kinds):
@@ -253,10 +347,11 @@ def main():
     tally = {}
     lines = {}
     kept = {}
+    shown = {}
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="verdict_check.") as scratch, \
             multiprocessing.Pool(args.jobs, start_worker, (scratch,)) as pool:
-        for kind, classes, outcome, err, keep in pool.imap(study, tasks, chunksize=16):
+        for kind, classes, outcome, err, keep, whys in pool.imap(study, tasks, chunksize=16):
             for key in (kind, "total"):
                 for c in classes:
                     tally.setdefault(key, {}).setdefault(c, 0)
@@ -268,6 +363,10 @@ def main():
                 examples = kept.setdefault(bad, {}).setdefault(kind, [])
                 if len(examples) < KEEP:
                     examples.append(keep)
+            for c, example in whys.items():
+                found = shown.setdefault(c, {}).setdefault(kind, [])
+                if len(found) < KEEP:
+                    found.append(example)
     print(f"{args.count} problems, seed {args.seed}, {time.monotonic() - started:.0f} s\n")
     print(table(tally, args.kinds))
     total = tally.get("total", {})
@@ -276,6 +375,13 @@ def main():
               f"{EXACT_SECONDS} s.")
     if total.get("double"):
         print(f"\n{total['double']} problems have integers that glpsol reads rounded to double.")
+    if total.get("uncertified"):
+        print(f"\n{total['uncertified']} optima of glpsol not certified in fractions: its Z as "
+              "printed, within 1e-9 relative.")
+    for c in sorted(shown, key=list(BAD).index):
+        print(f"\n{c}, {total.get(c, 0)}, examples (kind and number: why):")
+        for _, example in spread(shown[c]):
+            print(f"  {example[:400]}")
     if args.lines:
         print("\ndiagnostic lines by outcome:")
         for (outcome, line), k in sorted(lines.items()):

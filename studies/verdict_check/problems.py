@@ -45,7 +45,11 @@ class Problem:
         """The same problem for glpsol, each row (and the objective) multiplied by the power of
         ten and divided by the common factor that make its numbers small integers, so that
         glpsol reads them exactly; scale() is the objective's factor."""
-        lines = ["Maximize", " obj: " + expression(integers(self.costs)[0]), "Subject To"]
+        # Every column stands in the objective, zeros too, so that glpsol numbers its columns
+        # as the file does and its basis reads back.
+        costs = integers(self.costs)[0]
+        lines = ["Maximize", " obj: " + " ".join(f"{'-' if c < 0 else '+'} {abs(c)} x{j + 1}"
+                                                 for j, c in enumerate(costs)), "Subject To"]
         for i, (a, b) in enumerate(self.rows):
             row = integers(a + [b])[0]
             lines.append(f" r{i + 1}: {expression(row[:-1])} = {row[-1]}")
