@@ -197,6 +197,8 @@ std::string answerText(const ExactAnswer& answer) {
 std::string causeText(const Tableau& t, const SolverEnd& end, LikelyCause cause) {
   const PivotChoice& choice = end.lastChoice;
   switch (cause) {
+    case LikelyCause::StartNotUnit:
+      return format(messages::kCauseStartNotUnit);
     case LikelyCause::Overflow:
       return format(messages::kCauseOverflow);
     case LikelyCause::RatioLimit:

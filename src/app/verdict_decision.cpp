@@ -15,7 +15,8 @@ namespace dsimplex {
 
 namespace {
 
-LikelyCause likelyCause(const Tableau& last, const SolverEnd& end) {
+LikelyCause likelyCause(const Tableau& last, const SolverEnd& end, bool unitStart) {
+  if (!unitStart) return LikelyCause::StartNotUnit;
   const auto finite = [](float value) { return std::isfinite(value); };
   if (!finite(last.objectiveValue) || !std::all_of(last.rhs.begin(), last.rhs.end(), finite)) {
     return LikelyCause::Overflow;
@@ -77,7 +78,7 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   const std::optional<ExactProblem> exact = exactProblem(problem);
   if (!exact) return notChecked(NotCheckedBecause::Texts, unsettled);
   ExactBudget budget(kDecisionUnits);
-  const LikelyCause cause = likelyCause(last, end);
+  const LikelyCause cause = likelyCause(last, end, unitStart);
   const std::optional<ExactTableau> own = basisTableau(*exact, last.basis, budget);
   if (budget.spent()) return notChecked(NotCheckedBecause::Budget, unsettled);
   // The problem's own answer: from the run's last basis where it is feasible, else from scratch.
@@ -96,11 +97,14 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
 
   const Verdict verdict = *end.lastChoice.verdict;
   if (own && provesVerdict(*own, verdict, end.lastChoice.row, end.lastChoice.column)) {
-    if (verdict != Verdict::PlanOptimal || !unitStart || valuesAgree(last, *own)) return {};
-    return {.finding = Finding::ValuesOff,
-            .answer =
-                ExactAnswer{
-                    .verdict = verdict, .x = exactBasicSolution(*own), .z = own->objectiveValue},
+    if (verdict != Verdict::PlanOptimal) return {};
+    const ExactAnswer values{
+        .verdict = verdict, .x = exactBasicSolution(*own), .z = own->objectiveValue};
+    // From any other start the reports' X were never solutions, which the start's warning said;
+    // their Z is then judged against the optimum alone.
+    if (unitStart ? valuesAgree(last, *own) : printsAs(last.objectiveValue, values.z)) return {};
+    return {.finding = unitStart ? Finding::ValuesOff : Finding::NotOptimum,
+            .answer = values,
             .notChecked = NotCheckedBecause::Budget,
             .cause = cause};
   }
@@ -109,12 +113,12 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
     return decided;
   }
   // The verdict is right although the run's basis does not prove it.
-  if (verdict != Verdict::PlanOptimal || !unitStart) return {};
+  if (verdict != Verdict::PlanOptimal) return {};
   if (!printsAs(last.objectiveValue, decided.answer->z)) {
     decided.finding = Finding::NotOptimum;
     return decided;
   }
-  if (own && !valuesAgree(last, *own)) {
+  if (unitStart && own && !valuesAgree(last, *own)) {
     return {.finding = Finding::ValuesOff,
             .answer =
                 ExactAnswer{

@@ -35,7 +35,7 @@ enum class Finding {
 enum class NotCheckedBecause { Texts, Size, Budget };
 
 /// What most likely led the float run astray.
-enum class LikelyCause { Overflow, RatioLimit, VerdictResidue, TinyPivot, Rounding };
+enum class LikelyCause { StartNotUnit, Overflow, RatioLimit, VerdictResidue, TinyPivot, Rounding };
 
 struct Decision {
   Finding finding = Finding::Right;
@@ -49,7 +49,8 @@ struct Decision {
 bool decisionFits(std::size_t rows, std::size_t columns);
 
 /// `unitStart`: whether the run started from a unit basis; from any other its X and Z were never
-/// solutions of the problem (the start's warning says so), and only its verdict is judged.
+/// solutions of the problem (the start's warning says so), and only its verdict and, for an
+/// optimum, its Z are judged.
 Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd& end,
                    bool unitStart);
 

@@ -130,6 +130,9 @@ inline constexpr Template<1> kVariableName = "x{}";
 inline constexpr Template<0> kValueSeparator = ", ";
 inline constexpr Template<0> kEveryOtherZero = ", every other variable 0";
 inline constexpr Template<0> kEveryVariableZero = "every variable 0";
+inline constexpr Template<0> kCauseStartNotUnit =
+    "the starting basis is not a unit basis, so the reports are not basic solutions of the "
+    "problem";
 inline constexpr Template<0> kCauseOverflow =
     "a value beyond the range of single precision (about 3.4e38), which it holds as inf or nan";
 inline constexpr Template<0> kCauseRatioLimit =
