@@ -17,11 +17,12 @@ namespace dsimplex {
 /// the numbers grow, and the numbers it keeps a few megabytes. A problem of more than
 /// kDecisionSize, rows^2 x (columns + 1), the work of its basis's tableau alone, is not checked
 /// at all, nor one with more than kDecisionCells in the tableau of its solve from scratch, rows x
-/// (rows + columns + 1): each holds a fraction of 64 bytes in some four copies. The benchmark's
-/// problems of 50 rows and more lie beyond, and cost nothing more.
+/// (rows + columns + 1): a cell costs some 500 bytes at the peak (its text, its fraction in the
+/// problem, the basis's tableau and the solve's), so the check stays under 10 MiB. The
+/// benchmark's problems of 50 rows and more lie beyond, and cost nothing more.
 inline constexpr std::uint64_t kDecisionUnits = 300'000;
 inline constexpr std::uint64_t kDecisionSize = 200'000;
-inline constexpr std::uint64_t kDecisionCells = 50'000;
+inline constexpr std::uint64_t kDecisionCells = 20'000;
 
 enum class Finding {
   Right,         ///< nothing to say

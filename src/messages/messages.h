@@ -152,7 +152,7 @@ inline constexpr Template<0> kCauseRounding =
 inline constexpr Template<1> kNotChecked = "the verdict was not checked in exact arithmetic: {}";
 inline constexpr Template<2> kNotCheckedSize =
     "the problem has {} rows and {} columns, more than the check takes (rows x rows x (columns + "
-    "1) at most 200000, rows x (rows + columns + 1) at most 50000)";
+    "1) at most 200000, rows x (rows + columns + 1) at most 20000)";
 inline constexpr Template<0> kNotCheckedTexts =
     "its numbers as written are too long or too large for the check (more than 4096 bits in a "
     "numerator or a denominator)";

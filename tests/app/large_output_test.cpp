@@ -20,7 +20,7 @@ namespace {
 const std::string kNotChecked =
     "dsimplex: note: the verdict was not checked in exact arithmetic: the problem has 120 rows and "
     "1100 columns, more than the check takes (rows x rows x (columns + 1) at most 200000, rows x "
-    "(rows + columns + 1) at most 50000)\n";
+    "(rows + columns + 1) at most 20000)\n";
 
 // Megabytes of text: on a mismatch, the lengths and the first difference rather than the texts.
 void expectSolvedAs(const ChildRun& run, const std::string& expected, const std::string& err) {
