@@ -71,9 +71,10 @@ Solved solve(const Problem& problem, const LoadResult& result, std::optional<lon
   return solved;
 }
 
-// The exact work an --exact run may do: seconds, not hours, on any problem whose numbers it
-// can hold at all.
-constexpr std::uint64_t kExactRunUnits = 100'000'000;
+// The exact work an --exact run may do: seconds, not hours, on any problem whose numbers it can
+// hold at all; and the cells it takes, which at 4096 bits a fraction keep it within some 16 MiB.
+constexpr std::uint64_t kExactRunUnits = 10'000'000;
+constexpr std::size_t kExactRunCells = 10'000;
 
 struct ExactSolved {
   ExactTableau last;
@@ -85,6 +86,14 @@ struct ExactSolved {
 std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult& result,
                                         std::optional<long long> passes, std::string_view path,
                                         Output& out, Diagnostics& diagnostics) {
+  const double cells =
+      static_cast<double>(problem.rowCount()) * (static_cast<double>(problem.columnCount) + 1);
+  if (cells > static_cast<double>(kExactRunCells)) {
+    refuse(format(messages::kTooLargeForExact, std::to_string(problem.rowCount()),
+                  std::to_string(problem.columnCount)),
+           path, out, diagnostics);
+    return std::nullopt;
+  }
   const std::optional<ExactProblem> exact = exactProblem(problem);
   if (!exact) {
     refuse(format(messages::kNoExactForm), path, out, diagnostics);

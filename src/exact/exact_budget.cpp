@@ -31,9 +31,10 @@ bool ExactBudget::charge(const Rational& value) {
     spent_ = true;
     return false;
   }
-  // A fraction of one limb over one costs a unit; each further limb, which the operation read or
-  // wrote and which the result keeps in memory, one more.
-  return chargeUnits(numerator + denominator - 1);
+  // A fraction of one limb over one costs a unit; larger ones the square of their size, as the
+  // products and the common divisor that make them take time of that order.
+  const std::size_t limbs = numerator + denominator;
+  return chargeUnits(limbs * limbs / 4);
 }
 
 }  // namespace dsimplex

@@ -16,9 +16,9 @@ class ExactBudget {
  public:
   explicit ExactBudget(std::uint64_t units) : left_(units) {}
 
-  /// Charges one operation whose result is `value`: one unit, and one more for each 64 bits of
-  /// its numerator and denominator beyond the first. False, and from then on spent(), once the
-  /// units are gone or the value outgrew kMaxExactBits.
+  /// Charges one operation whose result is `value`: (limbs / 2)^2 units for its numerator's and
+  /// denominator's 64-bit limbs together, one for the smallest. False, and from then on spent(),
+  /// once the units are gone or the value outgrew kMaxExactBits.
   bool charge(const Rational& value);
   /// Charges `units` plain operations ahead of work whose size is known, such as a whole pass.
   bool chargeUnits(std::uint64_t units);

@@ -180,10 +180,14 @@ inline constexpr Template<1> kNotSolved = "the problem as written was not solved
 inline constexpr Template<0> kNoExactForm =
     "its numbers are too large for exact arithmetic (more than 4096 bits in a numerator or a "
     "denominator)";
+/// The rows and the columns.
+inline constexpr Template<2> kTooLargeForExact =
+    "the problem has {} rows and {} columns, more than an exact run takes (rows x (columns + 1) "
+    "at most 10000)";
 /// The passes run.
 inline constexpr Template<1> kExactRunTooLarge =
     "the exact run stopped after {} passes: its numbers outgrew the limit of exact work "
-    "(100000000 operations, 4096 bits in a numerator or a denominator)";
+    "(10000000 operations, 4096 bits in a numerator or a denominator)";
 /// The limit (kPasses or kOnePass) and the two reports.
 inline constexpr Template<3> kExactPassLimitCycles =
     "the pass limit of {} ran out without a verdict: reports [{}] and [{}] have the same basis, "

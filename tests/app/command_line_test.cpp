@@ -45,23 +45,41 @@ TEST(CommandLine, FailuresPrintOneLineSayWhyAndExitMinusOne) {
 }
 
 // A golden case is a problem NAME.txt, or an LP NAME.lp run with --lp, in tests/golden or a
-// shipped example, run from its own folder by its bare name, so that a message that names it
+// shipped example, and also its run with --exact where NAME.exact.expected is there, run from its own folder by its bare name, so that a message that names it
 // holds no path; tests/golden/README says which files beside it hold what it must print.
 struct GoldenCase {
-  std::string name;  ///< the stem of the files beside it: NAME for NAME.txt, NAME.lp for an LP
+  std::string problem;  ///< NAME for NAME.txt, NAME.lp for an LP
   std::string folder;
   bool shipped = false;
-  bool lp() const { return name.ends_with(".lp"); }
-  std::string file() const { return lp() ? name : name + ".txt"; }
-  friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.folder << '/' << c.file(); }
+  bool exact = false;  ///< run with --exact, its files NAME.exact.expected and so on
+  /// The stem of the files beside it.
+  std::string name() const { return exact ? problem + ".exact" : problem; }
+  bool lp() const { return problem.ends_with(".lp"); }
+  std::string file() const { return lp() ? problem : problem + ".txt"; }
+  std::vector<std::string> args() const {
+    std::vector<std::string> args;
+    if (lp()) args.emplace_back("--lp");
+    if (exact) args.emplace_back("--exact");
+    args.push_back(file());
+    return args;
+  }
+  friend void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.folder << '/' << c.file() << (c.exact ? " --exact" : "");
+  }
 };
 
 std::vector<GoldenCase> casesIn(const std::string& folder, bool shipped) {
   std::vector<GoldenCase> cases;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::filesystem::path& path = entry.path();
-    if (path.extension() == ".txt") cases.push_back({path.stem().string(), folder, shipped});
-    if (path.extension() == ".lp") cases.push_back({path.filename().string(), folder, shipped});
+    const std::string extension = path.extension().string();
+    if (extension != ".txt" && extension != ".lp") continue;
+    const std::string problem = extension == ".txt" ? path.stem().string() : path.filename().string();
+    cases.push_back({problem, folder, shipped, false});
+    // An --exact run is a case where its expected output stands beside the others.
+    if (std::filesystem::is_regular_file(dataPath(problem + ".exact.expected"))) {
+      cases.push_back({problem, folder, shipped, true});
+    }
   }
   return cases;
 }
@@ -71,7 +89,7 @@ std::vector<GoldenCase> goldenCases() {
   const std::vector<GoldenCase> tests = casesIn(DSIMPLEX_TEST_DATA, false);
   cases.insert(cases.end(), tests.begin(), tests.end());
   std::sort(cases.begin(), cases.end(),
-            [](const GoldenCase& a, const GoldenCase& b) { return a.name < b.name; });
+            [](const GoldenCase& a, const GoldenCase& b) { return a.name() < b.name(); });
   return cases;
 }
 
@@ -79,21 +97,19 @@ class GoldenRun : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenRun, MatchesByteForByte) {
   const GoldenCase& c = GetParam();
-  const std::vector<std::string> args =
-      c.lp() ? std::vector<std::string>{"--lp", c.file()} : std::vector<std::string>{c.file()};
-  const ChildRun run = runBinary(args, {.directory = c.folder});
-  EXPECT_EQ(run.out, readExpected(dataPath(c.name + ".expected")));
-  const std::string err = dataPath(c.name + ".err");
+  const ChildRun run = runBinary(c.args(), {.directory = c.folder});
+  EXPECT_EQ(run.out, readExpected(dataPath(c.name() + ".expected")));
+  const std::string err = dataPath(c.name() + ".err");
   const bool writesErr = std::filesystem::is_regular_file(err);
   EXPECT_FALSE(c.shipped && writesErr) << "a shipped example writes nothing to standard error";
   EXPECT_EQ(run.err, writesErr ? readFile(err) : "");
-  const std::string status = dataPath(c.name + ".status");
+  const std::string status = dataPath(c.name() + ".status");
   EXPECT_EQ(run.status, std::filesystem::is_regular_file(status) ? std::stoi(readFile(status)) : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           std::string name = info.param.name;
+                           std::string name = info.param.name();
                            std::replace(name.begin(), name.end(), '.', '_');
                            return name;
                          });
@@ -103,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases())
 TEST(GoldenFolder, EveryFileBelongsToOneCase) {
   std::set<std::string> names;
   for (const GoldenCase& c : goldenCases()) {
-    EXPECT_TRUE(names.insert(c.name).second) << c.name << " is both a test file and an example";
+    EXPECT_TRUE(names.insert(c.name()).second)
+        << c.name() << " is both a test file and an example";
   }
   for (const auto& entry : std::filesystem::directory_iterator(DSIMPLEX_TEST_DATA)) {
     const std::string extension = entry.path().extension().string();
