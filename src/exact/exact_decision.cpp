@@ -14,21 +14,7 @@ ExactChoice chooseBlandPivot(const ExactTableau& t) {
   for (std::size_t j = 0; j < t.columnCount() && !column; ++j) {
     if (t.delta[j] < 0) column = j;
   }
-  if (!column)
-    return {.verdict = Verdict::PlanOptimal, .row = std::nullopt, .column = std::nullopt};
-  ExactChoice choice{.verdict = std::nullopt, .row = std::nullopt, .column = column};
-  Rational best;
-  for (std::size_t i = 0; i < t.rowCount(); ++i) {
-    const Rational& entry = t.matrix[i][*column];
-    if (entry <= 0) continue;
-    Rational ratio = t.rhs[i] / entry;
-    if (!choice.row || ratio < best || (ratio == best && t.basis[i] < t.basis[*choice.row])) {
-      best = std::move(ratio);
-      choice.row = i;
-    }
-  }
-  if (!choice.row) choice.verdict = Verdict::RegionUnbounded;
-  return choice;
+  return chooseExactPrimalRow(t, column, PrimalTies::ToTheFirstBasicColumn);
 }
 
 // Pivots by Bland's rule to a verdict; none when the budget ran out.

@@ -53,11 +53,8 @@ std::optional<ExactChoice> chooseExactDualPivot(const ExactTableau& t) {
   return choice;
 }
 
-ExactChoice chooseExactPrimalPivot(const ExactTableau& t) {
-  std::optional<std::size_t> column;
-  for (std::size_t j = 0; j < t.columnCount(); ++j) {
-    if (t.delta[j] < (column ? t.delta[*column] : Rational(0))) column = j;
-  }
+ExactChoice chooseExactPrimalRow(const ExactTableau& t, std::optional<std::size_t> column,
+                                 PrimalTies ties) {
   if (!column)
     return {.verdict = Verdict::PlanOptimal, .row = std::nullopt, .column = std::nullopt};
   ExactChoice choice{.verdict = std::nullopt, .row = std::nullopt, .column = column};
@@ -66,13 +63,23 @@ ExactChoice chooseExactPrimalPivot(const ExactTableau& t) {
     const Rational& entry = t.matrix[i][*column];
     if (entry <= 0) continue;
     Rational ratio = t.rhs[i] / entry;
-    if (!choice.row || ratio < best) {
+    if (!choice.row || ratio < best ||
+        (ties == PrimalTies::ToTheFirstBasicColumn && ratio == best &&
+         t.basis[i] < t.basis[*choice.row])) {
       best = std::move(ratio);
       choice.row = i;
     }
   }
   if (!choice.row) choice.verdict = Verdict::RegionUnbounded;
   return choice;
+}
+
+ExactChoice chooseExactPrimalPivot(const ExactTableau& t) {
+  std::optional<std::size_t> column;
+  for (std::size_t j = 0; j < t.columnCount(); ++j) {
+    if (t.delta[j] < (column ? t.delta[*column] : Rational(0))) column = j;
+  }
+  return chooseExactPrimalRow(t, column, PrimalTies::ToTheFirstRow);
 }
 
 bool applyExactPivot(ExactTableau& t, std::size_t r, std::size_t s, ExactBudget& budget) {

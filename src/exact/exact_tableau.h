@@ -40,6 +40,13 @@ bool computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& 
 /// dual ratio; the most negative evaluation entry, then the smallest ratio; ties to the first.
 std::optional<ExactChoice> chooseExactDualPivot(const ExactTableau& tableau);
 ExactChoice chooseExactPrimalPivot(const ExactTableau& tableau);
+/// How the smallest-ratio test settles a tie: for the first row, as the method does, or for the
+/// row whose basic column comes first, as Bland's rule does.
+enum class PrimalTies { ToTheFirstRow, ToTheFirstBasicColumn };
+/// The primal rule's row for the entering `column`: the smallest ratio over its positive
+/// entries; RegionUnbounded without one, PlanOptimal without a column.
+ExactChoice chooseExactPrimalRow(const ExactTableau& tableau, std::optional<std::size_t> column,
+                                 PrimalTies ties);
 /// One Jordan-Gauss step about the non-zero element in row r, column s; false (the tableau then
 /// half done and to be dropped) when the budget ran out.
 bool applyExactPivot(ExactTableau& t, std::size_t r, std::size_t s, ExactBudget& budget);
