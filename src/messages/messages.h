@@ -178,9 +178,9 @@ inline constexpr Template<1> kNotSolved = "the problem as written was not solved
 inline constexpr Template<0> kNoExactForm =
     "its numbers are too large for exact arithmetic (more than 4096 bits in a numerator or a "
     "denominator)";
-/// The passes run.
+/// The passes run (kPasses or kOnePass).
 inline constexpr Template<1> kExactRunTooLarge =
-    "the exact run stopped after {} passes: its numbers outgrew the limit of exact work "
+    "the exact run stopped after {}: its numbers outgrew the limit of exact work "
     "(100000000 operations, 4096 bits in a numerator or a denominator)";
 /// The limit (kPasses or kOnePass) and the two reports.
 inline constexpr Template<3> kExactPassLimitCycles =
