@@ -226,6 +226,8 @@ std::string notCheckedText(const Problem& problem, NotCheckedBecause because) {
                     std::to_string(problem.columnCount));
     case NotCheckedBecause::Texts:
       return format(messages::kNotCheckedTexts);
+    case NotCheckedBecause::Growth:
+      return format(messages::kNotCheckedGrowth);
     case NotCheckedBecause::Budget:
       break;
   }
@@ -243,8 +245,7 @@ void noteTinyPivots(const SolverEnd& end, Diagnostics& diagnostics) {
 
 void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision& decision,
                    Diagnostics& diagnostics) {
-  const std::string limit = end.passes == 1 ? format(messages::kOnePass)
-                                            : format(messages::kPasses, std::to_string(end.passes));
+  const std::string limit = passesText(end.passes);
   const std::string answer =
       decision.answer ? answerText(*decision.answer)
                       : format(messages::kNotSolved, notCheckedText(problem, decision.notChecked));
@@ -260,6 +261,11 @@ void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision&
 }
 
 }  // namespace
+
+std::string passesText(long long passes) {
+  return passes == 1 ? format(messages::kOnePass)
+                     : format(messages::kPasses, std::to_string(passes));
+}
 
 void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics) {
   const auto counted = [](std::size_t count, const messages::Template<0>& one,

@@ -42,6 +42,8 @@ class Diagnostics {
   std::string* capture_ = nullptr;
 };
 
+/// "1 pass" or "N passes", as the notes on a run's passes say it.
+std::string passesText(long long passes);
 /// Before the first pass: warns that the file goes on after the problem its counts delimit.
 void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics);
 /// Before the first pass: warns when the starting basis is not a unit basis; returns whether

@@ -113,16 +113,16 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
                        if (!repeated) repeated = history.see(t.basis, number);
                      });
   if (solved.end.overBudget) {
-    diagnostics.note(format(messages::kExactRunTooLarge, std::to_string(solved.end.passes)));
+    diagnostics.note(format(
+        budget.stop() == ExactStop::Growth ? messages::kExactRunGrew : messages::kExactRunTooLarge,
+        passesText(solved.end.passes)));
     return std::nullopt;
   }
   if (const std::optional<Verdict> verdict = solved.end.lastChoice.verdict) {
     printVerdict(*verdict, out);
     return solved;
   }
-  const std::string limit = solved.end.passes == 1
-                                ? format(messages::kOnePass)
-                                : format(messages::kPasses, std::to_string(solved.end.passes));
+  const std::string limit = passesText(solved.end.passes);
   diagnostics.note(repeated
                        ? format(messages::kExactPassLimitCycles, limit,
                                 std::to_string(repeated->first), std::to_string(repeated->second))

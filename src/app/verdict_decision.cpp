@@ -80,14 +80,18 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   ExactBudget budget(kDecisionUnits);
   const LikelyCause cause = likelyCause(last, end, unitStart);
   const std::optional<ExactTableau> own = basisTableau(*exact, last.basis, budget);
-  if (budget.spent()) return notChecked(NotCheckedBecause::Budget, unsettled);
+  const auto stopped = [&budget] {
+    return budget.stop() == ExactStop::Growth ? NotCheckedBecause::Growth
+                                              : NotCheckedBecause::Budget;
+  };
+  if (budget.spent()) return notChecked(stopped(), unsettled);
   // The problem's own answer: from the run's last basis where it is feasible, else from scratch.
   const auto solve = [&](Finding finding) {
     const bool feasible =
         own && std::ranges::all_of(own->rhs, [](const Rational& b) { return b >= 0; });
     std::optional<ExactAnswer> answer =
         feasible ? solveFromBasis(*exact, *own, budget) : solveFromScratch(*exact, budget);
-    if (!answer) return notChecked(NotCheckedBecause::Budget, unsettled);
+    if (!answer) return notChecked(stopped(), unsettled);
     return Decision{.finding = finding,
                     .answer = std::move(answer),
                     .notChecked = NotCheckedBecause::Budget,

@@ -33,7 +33,7 @@ enum class Finding {
   NotChecked,
 };
 
-enum class NotCheckedBecause { Texts, Size, Budget };
+enum class NotCheckedBecause { Texts, Size, Budget, Growth };
 
 /// What most likely led the float run astray.
 enum class LikelyCause { StartNotUnit, Overflow, RatioLimit, VerdictResidue, TinyPivot, Rounding };

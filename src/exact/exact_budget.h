@@ -12,21 +12,25 @@ namespace dsimplex {
 /// No numerator or denominator of a checked run grows past this many bits.
 inline constexpr std::size_t kMaxExactBits = 4096;
 
+/// Why exact work stopped: its units ran out, or a number outgrew kMaxExactBits.
+enum class ExactStop { None, Operations, Growth };
+
 class ExactBudget {
  public:
   explicit ExactBudget(std::uint64_t units) : left_(units) {}
 
-  /// Charges one operation whose result is `value`: (limbs / 2)^2 units for its numerator's and
-  /// denominator's 64-bit limbs together, one for the smallest. False, and from then on spent(),
-  /// once the units are gone or the value outgrew kMaxExactBits.
+  /// Charges one operation whose result is `value`: (words / 2)^2 units for the 64-bit words of
+  /// its numerator and denominator together, one for the smallest. False, and from then on
+  /// spent(), once the units are gone or the value outgrew kMaxExactBits.
   bool charge(const Rational& value);
   /// Charges `units` plain operations ahead of work whose size is known, such as a whole pass.
   bool chargeUnits(std::uint64_t units);
-  bool spent() const { return spent_; }
+  bool spent() const { return stop_ != ExactStop::None; }
+  ExactStop stop() const { return stop_; }
 
  private:
   std::uint64_t left_;
-  bool spent_ = false;
+  ExactStop stop_ = ExactStop::None;
 };
 
 }  // namespace dsimplex

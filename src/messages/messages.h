@@ -156,6 +156,8 @@ inline constexpr Template<2> kNotCheckedSize =
 inline constexpr Template<0> kNotCheckedTexts =
     "its numbers as written are too long or too large for the check (more than 4096 bits in a "
     "numerator or a denominator)";
+inline constexpr Template<0> kNotCheckedGrowth =
+    "its numbers grow past 4096 bits in a numerator or a denominator";
 inline constexpr Template<0> kNotCheckedBudget = "it needs more than the check's 300000 operations";
 /// The report, the row, the column, the value as printed and as stored.
 inline constexpr Template<5> kTinyPivot =
@@ -184,10 +186,12 @@ inline constexpr Template<0> kNoExactForm =
 inline constexpr Template<2> kTooLargeForExact =
     "the problem has {} rows and {} columns, more than an exact run takes (rows x (columns + 1) "
     "at most 10000)";
-/// The passes run.
+/// The passes run (kPasses or kOnePass).
 inline constexpr Template<1> kExactRunTooLarge =
-    "the exact run stopped after {} passes: its numbers outgrew the limit of exact work "
-    "(10000000 operations, 4096 bits in a numerator or a denominator)";
+    "the exact run stopped after {}: it needs more than its 10000000 operations";
+inline constexpr Template<1> kExactRunGrew =
+    "the exact run stopped after {}: its numbers grow past 4096 bits in a numerator or a "
+    "denominator";
 /// The limit (kPasses or kOnePass) and the two reports.
 inline constexpr Template<3> kExactPassLimitCycles =
     "the pass limit of {} ran out without a verdict: reports [{}] and [{}] have the same basis, "

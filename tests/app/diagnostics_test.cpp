@@ -158,6 +158,29 @@ TEST(Diagnostics, ZThatMissesTheCostsTimesX) {
   }
 }
 
+// Each entry of x1 and x2 is (10^1000 + k) / 10^1000, some 3300 bits over as many: report [0]
+// is exact, and the first pivot makes row 2 pass 4096 bits. The note counts the one pass run and
+// says why it stopped.
+TEST(Diagnostics, ExactRunThatOutgrowsItsNumbersCountsItsPasses) {
+  const auto entry = [](char last) { return "1" + std::string(999, '0') + last + "e-1000"; };
+  const std::string problem = "4\n1 1 0 0\n4 2\n-" + entry('1') + " -" + entry('3') + " 1 0 -1\n" +
+                              entry('7') + ' ' + entry('9') + " 0 1 5\n3 4\n";
+  std::string out;
+  Output output(out);
+  std::string err;
+  Diagnostics diagnostics(err);
+  EXPECT_EQ(runProblemBytes("outgrows.txt", problem, output, diagnostics, std::nullopt,
+                            /*exact=*/true),
+            kExitFailure);
+  EXPECT_EQ(
+      err,
+      "dsimplex: note: the exact run stopped after 1 pass: its numbers grow past 4096 bits in "
+      "a numerator or a denominator\n");
+  output.flush();
+  EXPECT_NE(out.find("\n[0]\n"), std::string::npos);
+  EXPECT_EQ(out.find("\n[1]\n"), std::string::npos);
+}
+
 // Windows has no mode bits that keep a file's owner from reading it.
 #ifndef _WIN32
 TEST(Diagnostics, UnreadableFileGivesTheSystemsReason) {
