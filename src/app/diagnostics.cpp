@@ -79,7 +79,7 @@ namespace {
 
 // The ratio-limit warnings spell the limit out in their texts, as the notes do the check's budget.
 static_assert(kRatioLimit == 1000000.0f);
-static_assert(kDecisionUnits == 300'000 && kDecisionSize == 200'000 && kDecisionCells == 20'000);
+static_assert(kDecisionUnits == 100'000 && kDecisionSize == 200'000 && kDecisionCells == 20'000);
 
 constexpr std::size_t kCandidatesShown = 3;
 

@@ -20,7 +20,7 @@ namespace dsimplex {
 /// (rows + columns + 1): a cell costs some 500 bytes at the peak (its text, its fraction in the
 /// problem, the basis's tableau and the solve's), so the check stays under 10 MiB. The
 /// benchmark's problems of 50 rows and more lie beyond, and cost nothing more.
-inline constexpr std::uint64_t kDecisionUnits = 300'000;
+inline constexpr std::uint64_t kDecisionUnits = 100'000;
 inline constexpr std::uint64_t kDecisionSize = 200'000;
 inline constexpr std::uint64_t kDecisionCells = 20'000;
 

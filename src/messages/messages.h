@@ -158,7 +158,7 @@ inline constexpr Template<0> kNotCheckedTexts =
     "numerator or a denominator)";
 inline constexpr Template<0> kNotCheckedGrowth =
     "its numbers grow past 4096 bits in a numerator or a denominator";
-inline constexpr Template<0> kNotCheckedBudget = "it needs more than the check's 300000 operations";
+inline constexpr Template<0> kNotCheckedBudget = "it needs more than the check's 100000 operations";
 /// The report, the row, the column, the value as printed and as stored.
 inline constexpr Template<5> kTinyPivot =
     "report [{}]: the pivot element in row {}, column x{} prints as {} but is {}";
