@@ -1,11 +1,14 @@
 #include "exact/rational.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
 namespace dsimplex {
 
 Rational exactValueOf(float value) {
+  // Its callers hand on an infinity or a nan as no exact value at all.
+  assert(std::isfinite(value));
   int exponent = 0;
   // value = mantissa * 2^exponent with 0.5 <= |mantissa| < 1, subnormals included; 24 bits of
   // the mantissa make it a whole number.
