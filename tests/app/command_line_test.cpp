@@ -45,8 +45,9 @@ TEST(CommandLine, FailuresPrintOneLineSayWhyAndExitMinusOne) {
 }
 
 // A golden case is a problem NAME.txt, or an LP NAME.lp run with --lp, in tests/golden or a
-// shipped example, and also its run with --exact where NAME.exact.expected is there, run from its own folder by its bare name, so that a message that names it
-// holds no path; tests/golden/README says which files beside it hold what it must print.
+// shipped example, and also its run with --exact where NAME.exact.expected is there, run from its
+// own folder by its bare name, so that a message that names it holds no path; tests/golden/README
+// says which files beside it hold what it must print.
 struct GoldenCase {
   std::string problem;  ///< NAME for NAME.txt, NAME.lp for an LP
   std::string folder;
@@ -74,7 +75,8 @@ std::vector<GoldenCase> casesIn(const std::string& folder, bool shipped) {
     const std::filesystem::path& path = entry.path();
     const std::string extension = path.extension().string();
     if (extension != ".txt" && extension != ".lp") continue;
-    const std::string problem = extension == ".txt" ? path.stem().string() : path.filename().string();
+    const std::string problem =
+        extension == ".txt" ? path.stem().string() : path.filename().string();
     cases.push_back({problem, folder, shipped, false});
     // An --exact run is a case where its expected output stands beside the others.
     if (std::filesystem::is_regular_file(dataPath(problem + ".exact.expected"))) {
@@ -119,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases())
 TEST(GoldenFolder, EveryFileBelongsToOneCase) {
   std::set<std::string> names;
   for (const GoldenCase& c : goldenCases()) {
-    EXPECT_TRUE(names.insert(c.name()).second)
-        << c.name() << " is both a test file and an example";
+    EXPECT_TRUE(names.insert(c.name()).second) << c.name() << " is both a test file and an example";
   }
   for (const auto& entry : std::filesystem::directory_iterator(DSIMPLEX_TEST_DATA)) {
     const std::string extension = entry.path().extension().string();
