@@ -165,20 +165,18 @@ std::string solutionText(const std::vector<Rational>& x) {
 // 49757/525 (94.78)".
 std::string valuesOffText(const Tableau& t, const ExactAnswer& basis) {
   constexpr std::size_t kShown = 3;
+  const std::vector<ValueOff> off = valuesOff(t, basis);
   std::string list;
-  std::size_t off = 0;
-  const auto check = [&](const std::string& name, float printed, const Rational& value) {
-    if (printsAs(printed, value)) return;
-    if (off++ >= kShown) return;
-    if (!list.empty()) list += format(messages::kValueSeparator);
-    list += format(messages::kValueOff, name, asPrinted(printed), exactText(value));
-  };
-  const std::vector<float> x = basicSolution(t);
-  for (std::size_t j = 0; j < x.size(); ++j) {
-    check(format(messages::kVariableName, number(j)), x[j], basis.x[j]);
+  for (std::size_t k = 0; k < off.size() && k < kShown; ++k) {
+    const ValueOff& value = off[k];
+    if (k > 0) list += format(messages::kValueSeparator);
+    list += format(messages::kValueOff,
+                   value.column ? format(messages::kVariableName, number(*value.column)) : "Z",
+                   asPrinted(value.printed), exactText(value.exact));
   }
-  check("Z", t.objectiveValue, basis.z);
-  if (off > kShown) list += format(messages::kMoreValuesOff, std::to_string(off - kShown));
+  if (off.size() > kShown) {
+    list += format(messages::kMoreValuesOff, std::to_string(off.size() - kShown));
+  }
   return list;
 }
 
@@ -248,7 +246,7 @@ void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision&
   const std::string limit = passesText(end.passes);
   const std::string answer =
       decision.answer ? answerText(*decision.answer)
-                      : format(messages::kNotSolved, notCheckedText(problem, decision.notChecked));
+                      : format(messages::kNotSolved, notCheckedText(problem, *decision.notChecked));
   if (end.repeatedBasis) {
     diagnostics.note(format(messages::kPassLimitCycles, limit,
                             std::to_string(end.repeatedBasis->first),
@@ -330,7 +328,7 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
       break;
   }
   // Unchecked, the verdict keeps the warnings that single-precision signs can give.
-  diagnostics.note(format(messages::kNotChecked, notCheckedText(problem, decision.notChecked)));
+  diagnostics.note(format(messages::kNotChecked, notCheckedText(problem, *decision.notChecked)));
   warnRatioLimit(end, diagnostics);
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.

@@ -1,11 +1,11 @@
 #include "app/solver.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "engine/basis_history.h"
 #include "engine/evaluation_row.h"
 #include "engine/pivot_transform.h"
+#include "engine/verdict_check.h"
 #include "report/iteration_report.h"
 #include "report/texts.h"
 
@@ -28,8 +28,7 @@ std::string_view verdictText(Verdict verdict) {
 void noteTinyPivot(const Tableau& t, const PivotChoice& choice, long long report, SolverEnd& end) {
   if (!choice.row || !choice.column) return;
   const float value = t.matrix[*choice.row][*choice.column];
-  // Every float of magnitude 0.005 or more prints as 0.01 or more.
-  if (std::fabs(static_cast<double>(value)) >= 0.005) return;
+  if (printsAsNonZero(value)) return;
   ++end.tinyPivotCount;
   if (end.tinyPivots.size() < kTinyPivotsKept) {
     end.tinyPivots.push_back(

@@ -27,15 +27,9 @@ LikelyCause likelyCause(const Tableau& last, const SolverEnd& end, bool unitStar
   return LikelyCause::Rounding;
 }
 
-// Whether the run's X and Z print as the exact values of its basis.
-bool valuesAgree(const Tableau& last, const ExactTableau& exact) {
-  if (!printsAs(last.objectiveValue, exact.objectiveValue)) return false;
-  const std::vector<float> x = basicSolution(last);
-  const std::vector<Rational> exactX = exactBasicSolution(exact);
-  for (std::size_t j = 0; j < x.size(); ++j) {
-    if (!printsAs(x[j], exactX[j])) return false;
-  }
-  return true;
+// X and Z of a basis that proves an optimum, or of the run's own basis.
+ExactAnswer basisValues(const ExactTableau& t) {
+  return {.verdict = Verdict::PlanOptimal, .x = exactBasicSolution(t), .z = t.objectiveValue};
 }
 
 Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChecked) {
@@ -45,7 +39,25 @@ Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChe
           .cause = LikelyCause::Rounding};
 }
 
+Decision found(Finding finding, ExactAnswer answer, LikelyCause cause) {
+  return {
+      .finding = finding, .answer = std::move(answer), .notChecked = std::nullopt, .cause = cause};
+}
+
 }  // namespace
+
+std::vector<ValueOff> valuesOff(const Tableau& last, const ExactAnswer& values) {
+  std::vector<ValueOff> off;
+  const std::vector<float> x = basicSolution(last);
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    if (!printsAs(x[j], values.x[j]))
+      off.push_back({.column = j, .printed = x[j], .exact = values.x[j]});
+  }
+  if (!printsAs(last.objectiveValue, values.z)) {
+    off.push_back({.column = std::nullopt, .printed = last.objectiveValue, .exact = values.z});
+  }
+  return off;
+}
 
 bool decisionFits(std::size_t rows, std::size_t columns) {
   const auto m = static_cast<double>(rows);
@@ -91,26 +103,20 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
         own && std::ranges::all_of(own->rhs, [](const Rational& b) { return b >= 0; });
     std::optional<ExactAnswer> answer =
         feasible ? solveFromBasis(*exact, *own, budget) : solveFromScratch(*exact, budget);
-    if (!answer) return notChecked(stopped(), unsettled);
-    return Decision{.finding = finding,
-                    .answer = std::move(answer),
-                    .notChecked = NotCheckedBecause::Budget,
-                    .cause = cause};
+    return answer ? found(finding, *std::move(answer), cause) : notChecked(stopped(), unsettled);
   };
   if (!end.lastChoice.verdict) return solve(Finding::PassLimit);
 
   const Verdict verdict = *end.lastChoice.verdict;
   if (own && provesVerdict(*own, verdict, end.lastChoice.row, end.lastChoice.column)) {
     if (verdict != Verdict::PlanOptimal) return {};
-    const ExactAnswer values{
-        .verdict = verdict, .x = exactBasicSolution(*own), .z = own->objectiveValue};
+    ExactAnswer values = basisValues(*own);
     // From any other start the reports' X were never solutions, which the start's warning said;
     // their Z is then judged against the optimum alone.
-    if (unitStart ? valuesAgree(last, *own) : printsAs(last.objectiveValue, values.z)) return {};
-    return {.finding = unitStart ? Finding::ValuesOff : Finding::NotOptimum,
-            .answer = values,
-            .notChecked = NotCheckedBecause::Budget,
-            .cause = cause};
+    if (unitStart ? valuesOff(last, values).empty() : printsAs(last.objectiveValue, values.z)) {
+      return {};
+    }
+    return found(unitStart ? Finding::ValuesOff : Finding::NotOptimum, std::move(values), cause);
   }
   Decision decided = solve(Finding::WrongVerdict);
   if (decided.finding != Finding::WrongVerdict || decided.answer->verdict != verdict) {
@@ -122,13 +128,10 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
     decided.finding = Finding::NotOptimum;
     return decided;
   }
-  if (unitStart && own && !valuesAgree(last, *own)) {
-    return {.finding = Finding::ValuesOff,
-            .answer =
-                ExactAnswer{
-                    .verdict = verdict, .x = exactBasicSolution(*own), .z = own->objectiveValue},
-            .notChecked = NotCheckedBecause::Budget,
-            .cause = cause};
+  if (unitStart && own) {
+    ExactAnswer values = basisValues(*own);
+    if (!valuesOff(last, values).empty())
+      return found(Finding::ValuesOff, std::move(values), cause);
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/solver.h"
 #include "engine/tableau.h"
@@ -41,10 +42,19 @@ enum class LikelyCause { StartNotUnit, Overflow, RatioLimit, VerdictResidue, Tin
 struct Decision {
   Finding finding = Finding::Right;
   std::optional<ExactAnswer> answer;
-  NotCheckedBecause notChecked = NotCheckedBecause::Texts;  ///< for NotChecked, or a PassLimit
-                                                            ///< without answer
+  std::optional<NotCheckedBecause> notChecked;  ///< for NotChecked, or a PassLimit without answer
   LikelyCause cause = LikelyCause::Rounding;
 };
+
+/// A value that the last report prints and that is not its exact value to two decimals: X's
+/// entry in `column`, or Z where there is none.
+struct ValueOff {
+  std::optional<std::size_t> column;
+  float printed = 0.0f;
+  Rational exact;
+};
+/// The values of the last report, X then Z, that are off from `values`, those of its basis.
+std::vector<ValueOff> valuesOff(const Tableau& last, const ExactAnswer& values);
 
 /// Whether a problem of this size is checked at all.
 bool decisionFits(std::size_t rows, std::size_t columns);

@@ -17,15 +17,15 @@ constexpr double kPrintsAsNonZero = 0.005;
 constexpr double kRelativeMiss = 1e-4;
 constexpr double kScaleMiss = 1e-5;
 
-bool printsAsNonZero(float value) {
-  return std::fabs(static_cast<double>(value)) >= kPrintsAsNonZero;
-}
-
 bool printsAsNegativeZero(float value) {
   return value < 0.0f && static_cast<double>(value) > -kPrintsAsNonZero;
 }
 
 }  // namespace
+
+bool printsAsNonZero(float value) {
+  return std::fabs(static_cast<double>(value)) >= kPrintsAsNonZero;
+}
 
 std::vector<Candidate> candidatesBeyondRatioLimit(const PivotChoice& choice) {
   std::vector<Candidate> found;

@@ -13,6 +13,10 @@
 
 namespace dsimplex {
 
+/// Whether the reports print `value` as anything but 0.00 or -0.00: its magnitude is 0.005 or
+/// more.
+bool printsAsNonZero(float value);
+
 /// For a verdict of RegionUnbounded or RegionEmpty: the candidates that the rule passed over
 /// only because of the ratio limit and that print as non-zero (magnitude 0.005 or more), best
 /// first by the rule's own order. Empty for any other choice, or when every such candidate

@@ -139,19 +139,6 @@ bool provesVerdict(const ExactTableau& t, Verdict verdict, std::optional<std::si
   return false;
 }
 
-std::vector<Rational> exactBasicSolution(const ExactTableau& t) {
-  std::vector<Rational> x(t.columnCount());
-  std::vector<bool> set(t.columnCount());
-  for (std::size_t i = 0; i < t.rowCount(); ++i) {
-    const std::size_t column = t.basis[i];
-    if (column < x.size() && !set[column]) {
-      x[column] = t.rhs[i];
-      set[column] = true;
-    }
-  }
-  return x;
-}
-
 std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTableau start,
                                           ExactBudget& budget) {
   const std::optional<Verdict> verdict = runBland(problem.cost, start, budget);

@@ -28,9 +28,6 @@ std::optional<ExactTableau> basisTableau(const ExactProblem& problem,
 bool provesVerdict(const ExactTableau& tableau, Verdict verdict, std::optional<std::size_t> row,
                    std::optional<std::size_t> column);
 
-/// The basic solution X of an exact tableau: a basic column takes its row's right-hand side.
-std::vector<Rational> exactBasicSolution(const ExactTableau& tableau);
-
 struct ExactAnswer {
   Verdict verdict = Verdict::PlanOptimal;
   std::vector<Rational> x;  ///< for an optimum: an optimal vertex, one value per column

@@ -12,6 +12,19 @@ ExactTableau exactStartingTableau(const ExactProblem& problem) {
           .objectiveValue = 0};
 }
 
+std::vector<Rational> exactBasicSolution(const ExactTableau& t) {
+  std::vector<Rational> x(t.columnCount());
+  std::vector<bool> set(t.columnCount());
+  for (std::size_t i = 0; i < t.rowCount(); ++i) {
+    const std::size_t column = t.basis[i];
+    if (column < x.size() && !set[column]) {
+      x[column] = t.rhs[i];
+      set[column] = true;
+    }
+  }
+  return x;
+}
+
 bool computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& t,
                                ExactBudget& budget) {
   const std::size_t columns = t.columnCount();

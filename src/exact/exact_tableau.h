@@ -32,6 +32,9 @@ struct ExactChoice {
 };
 
 ExactTableau exactStartingTableau(const ExactProblem& problem);
+/// The basic solution X, as basicSolution forms it: a basic column takes the right-hand side of
+/// the first row that names it, every other column 0.
+std::vector<Rational> exactBasicSolution(const ExactTableau& tableau);
 /// Z and the evaluation row of the tableau's basis: delta[j] = sum of cost[basis[i]] * a[i][j]
 /// over the rows, minus cost[j]. False when the budget ran out.
 bool computeExactEvaluationRow(const std::vector<Rational>& cost, ExactTableau& tableau,

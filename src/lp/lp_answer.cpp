@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "exact/exact_decision.h"
+#include "exact/exact_tableau.h"
 #include "model/number_reader.h"
 #include "report/fraction_text.h"
 #include "report/texts.h"

@@ -183,15 +183,11 @@ std::int64_t printTable(Output& out, const Table& table) {
   return length;
 }
 
-// X as the float report forms it: a basic column takes the right-hand side of the first row
-// that names it, every other column 0.
 void printSolution(const ExactTableau& t, Output& out) {
-  const Rational zero;
-  std::vector<const Rational*> x(t.columnCount(), &zero);
-  for (std::size_t i = t.rowCount(); i-- > 0;) x[t.basis[i]] = &t.rhs[i];
+  const std::vector<Rational> x = exactBasicSolution(t);
   out.write("\nX=(");
   for (std::size_t i = 0; i < x.size(); ++i) {
-    out.write(fractionText(*x[i]));
+    out.write(fractionText(x[i]));
     out.put(i + 1 == x.size() ? ')' : ',');
     out.put(' ');
   }
