@@ -22,6 +22,12 @@ namespace {
 // Rows and columns are numbered from 1 in every message.
 std::string number(std::size_t index) { return std::to_string(index + 1); }
 
+// "1 pass" or "N passes", as the notes on a run's passes say it.
+std::string passesText(long long passes) {
+  return passes == 1 ? format(messages::kOnePass)
+                     : format(messages::kPasses, std::to_string(passes));
+}
+
 // Two decimals, as the reports print the value.
 std::string asPrinted(float value) {
   std::array<char, kMaxNumberText> buffer{};
@@ -260,11 +266,6 @@ void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision&
 
 }  // namespace
 
-std::string passesText(long long passes) {
-  return passes == 1 ? format(messages::kOnePass)
-                     : format(messages::kPasses, std::to_string(passes));
-}
-
 void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics) {
   const auto counted = [](std::size_t count, const messages::Template<0>& one,
                           const messages::Template<1>& many) {
@@ -333,6 +334,21 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
+}
+
+void checkExactEnd(const ExactRunEnd& end, ExactStop stop,
+                   const std::optional<RepeatedBasis>& repeated, Diagnostics& diagnostics) {
+  const std::string passes = passesText(end.passes);
+  if (end.overBudget) {
+    diagnostics.note(format(
+        stop == ExactStop::Growth ? messages::kExactRunGrew : messages::kExactRunTooLarge, passes));
+    return;
+  }
+  if (end.lastChoice.verdict) return;
+  diagnostics.note(repeated
+                       ? format(messages::kExactPassLimitCycles, passes,
+                                std::to_string(repeated->first), std::to_string(repeated->second))
+                       : format(messages::kExactPassLimit, passes));
 }
 
 }  // namespace dsimplex

@@ -2,11 +2,14 @@
 // checks of a run's start and result fill in their messages (messages/messages.h) here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/solver.h"
+#include "engine/basis_history.h"
 #include "engine/tableau.h"
+#include "exact/exact_method.h"
 #include "model/problem.h"
 #include "model/problem_file.h"
 #include "report/output.h"
@@ -42,8 +45,6 @@ class Diagnostics {
   std::string* capture_ = nullptr;
 };
 
-/// "1 pass" or "N passes", as the notes on a run's passes say it.
-std::string passesText(long long passes);
 /// Before the first pass: warns that the file goes on after the problem its counts delimit.
 void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics);
 /// Before the first pass: warns when the starting basis is not a unit basis; returns whether
@@ -54,5 +55,10 @@ bool checkStart(const Problem& problem, Diagnostics& diagnostics);
 /// out.
 void checkResult(const Problem& problem, const Tableau& tableau, const SolverEnd& end,
                  bool unitStart, Diagnostics& diagnostics);
+
+/// After an --exact run: notes a pass limit that ran out, naming a basis that came back, or the
+/// bound that stopped the run.
+void checkExactEnd(const ExactRunEnd& end, ExactStop stop,
+                   const std::optional<RepeatedBasis>& repeated, Diagnostics& diagnostics);
 
 }  // namespace dsimplex

@@ -59,12 +59,18 @@ struct Solved {
   SolverEnd end;
 };
 
+// The banner and the checks of a loaded problem's start; whether it starts from a unit basis.
+bool beginRun(const Problem& problem, const LoadResult& result, Output& out,
+              Diagnostics& diagnostics) {
+  out.write(texts::kBanner);
+  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
+  return checkStart(problem, diagnostics);
+}
+
 // The banner, every pass and the checks of a loaded problem.
 Solved solve(const Problem& problem, const LoadResult& result, std::optional<long long> passes,
              Output& out, Diagnostics& diagnostics) {
-  out.write(texts::kBanner);
-  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
-  const bool unitStart = checkStart(problem, diagnostics);
+  const bool unitStart = beginRun(problem, result, out, diagnostics);
   Solved solved{.last = startingTableau(problem), .end = {}};
   solved.end = runSolver(problem, solved.last, passLimitFor(problem, passes), out);
   checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
@@ -75,6 +81,8 @@ Solved solve(const Problem& problem, const LoadResult& result, std::optional<lon
 // hold at all; and the cells it takes, which at 4096 bits a fraction keep it within some 16 MiB.
 constexpr std::uint64_t kExactRunUnits = 10'000'000;
 constexpr std::size_t kExactRunCells = 10'000;
+// The messages spell both out.
+static_assert(kExactRunUnits == 10'000'000 && kExactRunCells == 10'000);
 
 struct ExactSolved {
   ExactTableau last;
@@ -99,9 +107,7 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
     refuse(format(messages::kNoExactForm), path, out, diagnostics);
     return std::nullopt;
   }
-  out.write(texts::kBanner);
-  if (result.trailing) warnTrailing(problem, *result.trailing, diagnostics);
-  checkStart(problem, diagnostics);
+  beginRun(problem, result, out, diagnostics);
   ExactSolved solved{.last = exactStartingTableau(*exact), .end = {}};
   ExactBudget budget(kExactRunUnits);
   BasisHistory history;
@@ -112,21 +118,9 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
                        printExactReport(*exact, t, choice, number, out);
                        if (!repeated) repeated = history.see(t.basis, number);
                      });
-  if (solved.end.overBudget) {
-    diagnostics.note(format(
-        budget.stop() == ExactStop::Growth ? messages::kExactRunGrew : messages::kExactRunTooLarge,
-        passesText(solved.end.passes)));
-    return std::nullopt;
-  }
-  if (const std::optional<Verdict> verdict = solved.end.lastChoice.verdict) {
-    printVerdict(*verdict, out);
-    return solved;
-  }
-  const std::string limit = passesText(solved.end.passes);
-  diagnostics.note(repeated
-                       ? format(messages::kExactPassLimitCycles, limit,
-                                std::to_string(repeated->first), std::to_string(repeated->second))
-                       : format(messages::kExactPassLimit, limit));
+  if (solved.end.lastChoice.verdict) printVerdict(*solved.end.lastChoice.verdict, out);
+  checkExactEnd(solved.end, budget.stop(), repeated, diagnostics);
+  if (solved.end.overBudget) return std::nullopt;
   return solved;
 }
 
