@@ -186,6 +186,16 @@ TEST(LpAnswer, TheExamplesAnswerInTheirOwnTerms) {
             "  r1: остаток 0.00, теневая цена 2.00\n"
             "  r2: остаток 0.00, теневая цена 3.00\n"
             "Максимум: obj = 30.00\n");
+  // Only an upper bound: x = 4 - x', so the least x is 4 less the largest x' the row allows.
+  const ModelOf mirrored(Sense::Minimize, {{"x", "1"}},
+                         {{"c", {{"x", "1"}}, RowType::GreaterEqual, "-3"}}, {{"x", "-inf", "4"}});
+  EXPECT_EQ(solvedAnswer(mirrored.model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = -3.00\n"
+            "Ограничения задачи:\n"
+            "  c: избыток 0.00, теневая цена 1.00\n"
+            "Минимум: obj = -3.00\n");
 }
 
 // The README's final tableau of examples/minimise.txt: the >= rows' prices have the sign a

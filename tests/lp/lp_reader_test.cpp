@@ -101,6 +101,10 @@ TEST(LpReader, ReadsWhatGlpkReads) {
       // A bound may come before the one that makes its variable's bounds consistent.
       {"max 3x\nst\nx<=4\nbounds\nx <= -1\nx >= -5\nend\n\\ tail\n",
        "max obj: 3 x\nr.3@3: 1 x <= 4\nx -5..-1\n"},
+      // Whole numbers of 18, 19 and 20 digits, about the largest a 64-bit integer holds.
+      {"max 999999999999999999x + 9999999999999999999y + 99999999999999999999z\nst\nx<=4\n",
+       "max obj: 999999999999999999 x 9999999999999999999 y 99999999999999999999 z\n"
+       "r.3@3: 1 x <= 4\nx 0..inf\ny 0..inf\nz 0..inf\n"},
       // An exponent at the limit is read exactly.
       {"max 1e100x + 1e-100y\nst\nx<=4\n", "max obj: 1" + std::string(100, '0') + " x 1/1" +
                                                std::string(100, '0') +
