@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "report/texts.h"
+#include "support/cp1251.h"
 
 namespace dsimplex {
 namespace {
 
 using Rows = std::vector<std::vector<Rational>>;
+using testing_support::cp1251;
 
 // The report of `t` as the pass that made `choice` prints it.
 std::string report(const ExactProblem& problem, const ExactTableau& t, const ExactChoice& choice,
@@ -56,15 +57,14 @@ ExactTableau textbookAfterFirstPivot() {
 
 // The two pivot lines of column `column` and row `row`, as the float report prints them.
 std::string pivotLines(const char* column, const char* row) {
-  return std::string(texts::kPivotColumnLabel) + column + "\n" +
-         std::string(texts::kPivotRowLabel) + row + "\n";
+  return std::string("Разрешающий столбец:") + column + "\nРазрешающая строка: " + row + "\n";
 }
 
 const std::string kFullHeadOfTextbook =
-    "=====================================================\n" + std::string(texts::kCostLineHead) +
-    "    -2 |    -3 |     0 |     0 |" + std::string(texts::kLabelLineHead) +
-    "--------------------------------\n" + std::string(texts::kNameLineHead) +
-    "  x1   |  x2   |  x3   |  x4   |\n" +
+    "=====================================================\n"
+    "Баз.|       |       |    -2 |    -3 |     0 |     0 |\n"
+    "пер.|  Ci   |  Bi   |--------------------------------\n"
+    "    |       |       |  x1   |  x2   |  x3   |  x4   |\n"
     "=====================================================\n";
 
 // Width-6 columns keep the float report's shape to the byte: its heads fit around them.
@@ -72,66 +72,61 @@ TEST(ExactReport, FullLayoutOfTheTextbookFirstTwoPasses) {
   const ExactProblem problem = textbook(Layout::Full);
   const std::string text = report(problem, textbookStart(), pivotAt(1, 1), 0) +
                            report(problem, textbookAfterFirstPivot(), pivotAt(0, 0), 1);
-  EXPECT_EQ(text, "[0]\n" + kFullHeadOfTextbook +
-                      " x3 |     0 |    -2 |    -1 |    -1 |     1 |     0 |\n"
-                      " x4 |     0 |    -3 |    -1 |    -2*|     0 |     1 |\n"
-                      "=====================================================\n" +
-                      std::string(texts::kObjectiveLineHead) +
-                      "     0 |     2 |     3 |     0 |     0 |\n"
-                      "-----------------------------------------------------\n" +
-                      pivotLines(" 2", " 2") +
-                      "\n"
-                      "X=(0, 0, -2, -3) \n"
-                      "Z=0\n\n\n"
-                      "[1]\n" +
-                      kFullHeadOfTextbook +
-                      " x3 |     0 |  -1/2 |  -1/2*|     0 |     1 |  -1/2 |\n"
-                      " x2 |    -3 |   3/2 |   1/2 |     1 |     0 |  -1/2 |\n"
-                      "=====================================================\n" +
-                      std::string(texts::kObjectiveLineHead) +
-                      "  -9/2 |   1/2 |     0 |     0 |   3/2 |\n"
-                      "-----------------------------------------------------\n" +
-                      pivotLines(" 1", " 1") +
-                      "\n"
-                      "X=(0, 3/2, -1/2, 0) \n"
-                      "Z=-9/2\n\n\n");
+  EXPECT_EQ(text, cp1251("[0]\n" + kFullHeadOfTextbook +
+                         " x3 |     0 |    -2 |    -1 |    -1 |     1 |     0 |\n"
+                         " x4 |     0 |    -3 |    -1 |    -2*|     0 |     1 |\n"
+                         "=====================================================\n"
+                         " Z  |  ---  |"
+                         "     0 |     2 |     3 |     0 |     0 |\n"
+                         "-----------------------------------------------------\n" +
+                         pivotLines(" 2", " 2") +
+                         "\n"
+                         "X=(0, 0, -2, -3) \n"
+                         "Z=0\n\n\n"
+                         "[1]\n" +
+                         kFullHeadOfTextbook +
+                         " x3 |     0 |  -1/2 |  -1/2*|     0 |     1 |  -1/2 |\n"
+                         " x2 |    -3 |   3/2 |   1/2 |     1 |     0 |  -1/2 |\n"
+                         "=====================================================\n"
+                         " Z  |  ---  |"
+                         "  -9/2 |   1/2 |     0 |     0 |   3/2 |\n"
+                         "-----------------------------------------------------\n" +
+                         pivotLines(" 1", " 1") +
+                         "\n"
+                         "X=(0, 3/2, -1/2, 0) \n"
+                         "Z=-9/2\n\n\n"));
 }
 
 TEST(ExactReport, CompactLayoutOfTheTextbookFirstTwoPasses) {
   const ExactProblem problem = textbook(Layout::Compact);
   const std::string text = report(problem, textbookStart(), pivotAt(1, 1), 0) +
                            report(problem, textbookAfterFirstPivot(), pivotAt(0, 0), 1);
-  EXPECT_EQ(text,
-            "[0]\n"
-            "=============================\n" +
-                std::string(texts::kCompactHeaderHead) + "  x1   |  x2   |" +
-                std::string(texts::kCompactHeaderTail) +
-                "=============================\n"
-                " x3 |    -1 |    -1 |    -2 |\n"
-                " x4 |    -1 |    -2*|    -3 |\n"
-                "=============================\n" +
-                std::string(texts::kCompactObjectiveHead) +
-                "     2 |     3 |     0 |\n"
-                "-----------------------------\n" +
-                pivotLines(" 2", " 2") +
-                "\n"
-                "X=(0, 0, -2, -3) \n"
-                "Z=0\n\n\n"
-                "[1]\n"
-                "=============================\n" +
-                std::string(texts::kCompactHeaderHead) + "  x1   |  x4   |" +
-                std::string(texts::kCompactHeaderTail) +
-                "=============================\n"
-                " x3 |  -1/2*|  -1/2 |  -1/2 |\n"
-                " x2 |   1/2 |  -1/2 |   3/2 |\n"
-                "=============================\n" +
-                std::string(texts::kCompactObjectiveHead) +
-                "   1/2 |   3/2 |  -9/2 |\n"
-                "-----------------------------\n" +
-                pivotLines(" 1", " 1") +
-                "\n"
-                "X=(0, 3/2, -1/2, 0) \n"
-                "Z=-9/2\n\n\n");
+  EXPECT_EQ(text, cp1251("[0]\n"
+                         "=============================\n"
+                         "БvС>|  x1   |  x2   |  Bi   |\n"
+                         "=============================\n"
+                         " x3 |    -1 |    -1 |    -2 |\n"
+                         " x4 |    -1 |    -2*|    -3 |\n"
+                         "=============================\n"
+                         " Z  |     2 |     3 |     0 |\n"
+                         "-----------------------------\n" +
+                         pivotLines(" 2", " 2") +
+                         "\n"
+                         "X=(0, 0, -2, -3) \n"
+                         "Z=0\n\n\n"
+                         "[1]\n"
+                         "=============================\n"
+                         "БvС>|  x1   |  x4   |  Bi   |\n"
+                         "=============================\n"
+                         " x3 |  -1/2*|  -1/2 |  -1/2 |\n"
+                         " x2 |   1/2 |  -1/2 |   3/2 |\n"
+                         "=============================\n"
+                         " Z  |   1/2 |   3/2 |  -9/2 |\n"
+                         "-----------------------------\n" +
+                         pivotLines(" 1", " 1") +
+                         "\n"
+                         "X=(0, 3/2, -1/2, 0) \n"
+                         "Z=-9/2\n\n\n"));
 }
 
 // Each column takes the width of its widest cell, in whichever line it stands (Bi's is in the
@@ -146,21 +141,97 @@ TEST(ExactReport, WideColumnsWidenTheirLabelsAndTheRules) {
                        .delta = {q(0), q(0)},
                        .objectiveValue = q(-22, 7)};
   EXPECT_EQ(report(problem, t, pivotAt(0, 1), 3),
-            "[3]\n"
-            "==========================================\n" +
-                std::string(texts::kCostLineLabel) + "|       |          |    -5 |     1/3 |\n" +
-                std::string(texts::kLabelLineLabel) + "|  Ci   |    Bi    |------------------\n" +
-                "    |       |          |  x1   |   x2    |\n"
-                "==========================================\n"
-                " x1 |    -5 |        7 |     1 |-123/457*|\n"
-                " x2 |   1/3 |1000000/3 |     0 |       2 |\n"
-                "==========================================\n"
-                " Z  |  ---  |    -22/7 |     0 |       0 |\n"
-                "------------------------------------------\n" +
-                pivotLines(" 2", " 1") +
-                "\n"
-                "X=(7, 1000000/3) \n"
-                "Z=-22/7\n\n\n");
+            cp1251("[3]\n"
+                   "==========================================\n"
+                   "Баз.|       |          |    -5 |     1/3 |\n"
+                   "пер.|  Ci   |    Bi    |------------------\n"
+                   "    |       |          |  x1   |   x2    |\n"
+                   "==========================================\n"
+                   " x1 |    -5 |        7 |     1 |-123/457*|\n"
+                   " x2 |   1/3 |1000000/3 |     0 |       2 |\n"
+                   "==========================================\n"
+                   " Z  |  ---  |    -22/7 |     0 |       0 |\n"
+                   "------------------------------------------\n" +
+                   pivotLines(" 2", " 1") +
+                   "\n"
+                   "X=(7, 1000000/3) \n"
+                   "Z=-22/7\n\n\n"));
+}
+
+// Z alone may be the widest entry of Bi's column, in either layout: max 100000 x1 with
+// x1 + x2 <= 10 at its optimum x1 = 10.
+TEST(ExactReport, ZWiderThanEveryCellWidensItsColumn) {
+  const ExactTableau t{.matrix = {{q(1), q(1)}},
+                       .rhs = {q(10)},
+                       .basis = {0},
+                       .delta = {q(0), q(100000)},
+                       .objectiveValue = q(1000000)};
+  const ExactChoice optimal{.verdict = Verdict::PlanOptimal, .row = {}, .column = {}};
+  const struct {
+    Layout layout;
+    const char* text;
+  } cases[] = {
+      {Layout::Full,
+       "[1]\n"
+       "======================================\n"
+       "Баз.|       |        |100000 |     0 |\n"
+       "пер.|  Ci   |   Bi   |----------------\n"
+       "    |       |        |  x1   |  x2   |\n"
+       "======================================\n"
+       " x1 |100000 |     10 |     1 |     1 |\n"
+       "======================================\n"
+       " Z  |  ---  |1000000 |     0 |100000 |\n"
+       "--------------------------------------\n"
+       "\n"
+       "X=(10, 0) \n"
+       "Z=1000000\n\n\n"},
+      {Layout::Compact,
+       "[1]\n"
+       "======================\n"
+       "БvС>|  x2   |   Bi   |\n"
+       "======================\n"
+       " x1 |     1 |     10 |\n"
+       "======================\n"
+       " Z  |100000 |1000000 |\n"
+       "----------------------\n"
+       "\n"
+       "X=(10, 0) \n"
+       "Z=1000000\n\n\n"},
+  };
+  for (const auto& c : cases) {
+    const ExactProblem problem{
+        .cost = {q(100000), q(0)}, .matrix = {}, .rhs = {}, .basis = {0}, .layout = c.layout};
+    EXPECT_EQ(report(problem, t, optimal, 1), cp1251(c.text));
+  }
+}
+
+// "x1000" and the blank on its left and two on its right are seven characters: the column
+// widens to seven, and so do its numbers and the rules.
+TEST(ExactReport, NamesFromAThousandWidenTheirColumn) {
+  constexpr std::size_t kColumns = 1000;
+  ExactTableau t{.matrix = {std::vector<Rational>(kColumns)},
+                 .rhs = {q(1)},
+                 .basis = {0},
+                 .delta = std::vector<Rational>(kColumns),
+                 .objectiveValue = q(0)};
+  t.matrix[0][0] = q(1);
+  t.matrix[0][kColumns - 1] = q(-1);
+  const ExactProblem problem{.cost = std::vector<Rational>(kColumns),
+                             .matrix = {},
+                             .rhs = {},
+                             .basis = {0},
+                             .layout = Layout::Full};
+  const std::string text = report(problem, t, pivotAt(0, kColumns - 1), 0);
+  // The row labels, Ci, Bi and 999 columns of eight characters with their bars, then x1000's.
+  const std::string rule(5 + 8 + 8 + 999 * 8 + 9, '=');
+  EXPECT_TRUE(text.starts_with("[0]\n" + rule + "\n")) << text.substr(0, 200);
+  EXPECT_NE(text.find("|  x9   |  x10  |"), std::string::npos);
+  EXPECT_NE(text.find("| x999  | x1000  |\n"), std::string::npos);
+  EXPECT_NE(text.find("|     0 |     -1*|\n"), std::string::npos);
+  EXPECT_NE(text.find(cp1251("\nпер.|  Ci   |  Bi   |") + std::string(999 * 8 + 9, '-') + "\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("|     0 |      0 |\n" + std::string(rule.size(), '-') + "\n"),
+            std::string::npos);
 }
 
 // A basic column from x10 on widens the row labels' column; a name from x10 on stays inside
@@ -182,11 +253,11 @@ TEST(ExactReport, NamesFromTenWidenTheRowLabels) {
   for (int k = 1; k <= 9; ++k) names += "  x" + std::to_string(k) + "   |";
   for (int k = 2; k <= 9; ++k) zeros += "     0 |";
   const std::string rule(6 + 8 * 10, '=');
-  EXPECT_EQ(report(problem, t, {}, 0),
-            "[0]\n" + rule + "\n" + std::string(texts::kCompactCornerLabel) + " |" + names +
-                "  Bi   |\n" + rule + "\n x10 |   1/2 |" + zeros + "     5 |\n" + rule +
-                "\n Z   |     0 |" + zeros + "     0 |\n" + std::string(6 + 8 * 10, '-') +
-                "\n\nX=(0, 0, 0, 0, 0, 0, 0, 0, 0, 5) \nZ=0\n\n\n");
+  EXPECT_EQ(
+      report(problem, t, {}, 0),
+      cp1251("[0]\n" + rule + "\nБvС> |" + names + "  Bi   |\n" + rule + "\n x10 |   1/2 |" +
+             zeros + "     5 |\n" + rule + "\n Z   |     0 |" + zeros + "     0 |\n" +
+             std::string(6 + 8 * 10, '-') + "\n\nX=(0, 0, 0, 0, 0, 0, 0, 0, 0, 5) \nZ=0\n\n\n"));
 
   problem.layout = Layout::Full;
   t.basis = {0};
@@ -205,16 +276,16 @@ TEST(ExactReport, VerdictsPrintNoPivot) {
                        .basis = {0, 1},
                        .delta = {q(0), q(0), q(1), q(1)},
                        .objectiveValue = q(-5)};
-  const std::string expected = "[2]\n" + kFullHeadOfTextbook +
-                               " x1 |    -2 |     1 |     1 |     0 |    -2 |     1 |\n"
-                               " x2 |    -3 |     1 |     0 |     1 |     1 |    -1 |\n"
-                               "=====================================================\n" +
-                               std::string(texts::kObjectiveLineHead) +
-                               "    -5 |     0 |     0 |     1 |     1 |\n"
-                               "-----------------------------------------------------\n"
-                               "\n"
-                               "X=(1, 1, 0, 0) \n"
-                               "Z=-5\n\n\n";
+  const std::string expected = cp1251("[2]\n" + kFullHeadOfTextbook +
+                                      " x1 |    -2 |     1 |     1 |     0 |    -2 |     1 |\n"
+                                      " x2 |    -3 |     1 |     0 |     1 |     1 |    -1 |\n"
+                                      "=====================================================\n"
+                                      " Z  |  ---  |"
+                                      "    -5 |     0 |     0 |     1 |     1 |\n"
+                                      "-----------------------------------------------------\n"
+                                      "\n"
+                                      "X=(1, 1, 0, 0) \n"
+                                      "Z=-5\n\n\n");
   const ExactChoice choices[] = {
       {.verdict = Verdict::PlanOptimal, .row = {}, .column = {}},
       {.verdict = Verdict::RegionEmpty, .row = 1, .column = {}},

@@ -5,29 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "support/cp1251.h"
 #include "support/tableaux.h"
 
 namespace dsimplex {
 namespace {
 
+using testing_support::cp1251;
 using testing_support::problemOf;
 using testing_support::tableauOf;
-
-// The report's Windows-1251 bytes from readable UTF-8 text (ASCII and Cyrillic А..я only).
-std::string cp1251(std::string_view utf8) {
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      bytes.push_back(static_cast<char>(lead));
-      continue;
-    }
-    const auto next = static_cast<unsigned char>(utf8[++i]);
-    const unsigned codePoint = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
-    bytes.push_back(static_cast<char>(codePoint - 0x410 + 0xC0));
-  }
-  return bytes;
-}
 
 constexpr Layout kCompact = Layout::Compact;
 
