@@ -158,6 +158,27 @@ TEST(Diagnostics, ZThatMissesTheCostsTimesX) {
   }
 }
 
+// max 2x1 + x2 + 3x3 with x1 - 2x2 - 2x3 <= 0, 2x1 + 3x2 + 3x3 <= 3 and 2x3 <= 2: every point
+// between (6/7, 0, 3/7) and (0, 0, 1) is optimal, Z = 3. The pass limit runs out at the file's
+// basis, feasible with a right-hand side of 0, and the note's optimum is the one Bland's rule
+// reaches from there: x1 (the first negative entry, not x3, the most negative) enters in row 1,
+// then x3 in row 2, with x6 = 8/7 left in row 3. From scratch, or with x3 first, the same rule
+// ends at (0, 0, 1) instead.
+TEST(Diagnostics, PassLimitNoteGivesTheOptimumBlandsRuleReachesFromTheRunsBasis) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("dsimplex-two-optima-" + std::to_string(getpid()));
+  std::ofstream(path, std::ios::binary) << "6\n2 1 3 0 0 0\n6 3\n1 -2 -2 1 0 0 0\n"
+                                           "2 3 3 0 1 0 3\n0 0 2 0 0 1 2\n4 5 6\n";
+  const ChildRun run = runBinary({"--passes", "1", path.string()});
+  std::filesystem::remove(path);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "dsimplex: note: the pass limit of 1 pass ran out without a verdict: no basis "
+            "repeated, the method was still on its way; the problem as written has an optimum, "
+            "Z = 3 at x1 = 6/7 (0.86), x3 = 3/7 (0.43), x6 = 8/7 (1.14), every other variable 0; "
+            "--passes N sets a higher limit\n");
+}
+
 // Each entry of x1 and x2 is (10^1000 + k) / 10^1000, some 3300 bits over as many: report [0]
 // is exact, and the first pivot makes row 2 pass 4096 bits. The note counts the one pass run and
 // says why it stopped.
@@ -181,18 +202,31 @@ TEST(Diagnostics, ExactRunThatOutgrowsItsNumbersCountsItsPasses) {
   EXPECT_EQ(out.find("\n[1]\n"), std::string::npos);
 }
 
-// Windows has no mode bits that keep a file's owner from reading it.
+// The reason is the system's own, for a cause that holds for root too (a path through a plain
+// file) and, where the tests do not run as root, for a file its owner may not read. Windows has
+// no mode bits that keep a file's owner from reading it, and words its reasons otherwise.
 #ifndef _WIN32
 TEST(Diagnostics, UnreadableFileGivesTheSystemsReason) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("dsimplex-unreadable-" + std::to_string(getpid()));
   std::ofstream(path) << "0\n";
   chmod(path.c_str(), 0);
-  const ChildRun run = runBinary({path.string()});
+  const struct {
+    std::string file;
+    const char* reason;
+    bool root;  ///< whether the cause holds for root
+  } cases[] = {
+      {(path / "problem.txt").string(), "Not a directory", true},
+      {path.string(), "Permission denied", false},
+  };
+  for (const auto& c : cases) {
+    if (!c.root && geteuid() == 0) continue;
+    const ChildRun run = runBinary({c.file});
+    EXPECT_EQ(run.status, 255) << c.file;
+    EXPECT_EQ(run.out, "Error open file " + c.file + ".\n");
+    EXPECT_EQ(run.err, "dsimplex: cannot open " + c.file + ": " + c.reason + "\n");
+  }
   std::filesystem::remove(path);
-  EXPECT_EQ(run.out, "Error open file " + path.string() + ".\n");
-  EXPECT_EQ(run.err, "dsimplex: cannot open " + path.string() + ": Permission denied\n");
 }
 #endif
 

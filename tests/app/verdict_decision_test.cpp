@@ -1,0 +1,58 @@
+// The exact decision's likely cause of a wrong verdict, when more than one holds: the first of
+// the start, an overflow, the ratio limit, a residue under the verdict, a tiny pivot, rounding.
+#include "app/verdict_decision.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/tableaux.h"
+
+namespace dsimplex {
+namespace {
+
+using testing_support::problemOf;
+using testing_support::tableauOf;
+
+// max x1 with x1 + x2 = 1, x2 basic: the optimum is x1 = 1. Each run below ends at the file's
+// basis and calls column x1 a ray, which its entry 1 in the row refutes; they differ in what
+// the run's last pass shows.
+TEST(VerdictDecision, TheFirstCauseThatHoldsIsNamed) {
+  const Problem problem = problemOf({{1, 1}}, {1}, {1}, {1, 0});
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    bool unitStart;
+    float rhs;
+    float deltaOfX1;    ///< -0.001 prints as -0.00: the verdict rests on a residue
+    float beyondLimit;  ///< an entry the ratio limit kept out; 0 for none
+    long long tinyPivots;
+    LikelyCause cause;
+  } cases[] = {
+      {"start and overflow", false, inf, -1, 0, 0, LikelyCause::StartNotUnit},
+      {"overflow and ratio limit", true, inf, -1, 0.5f, 0, LikelyCause::Overflow},
+      {"ratio limit and residue", true, 1, -0.001f, 0.5f, 0, LikelyCause::RatioLimit},
+      {"ratio limit below two decimals and residue", true, 1, -0.001f, 0.001f, 0,
+       LikelyCause::VerdictResidue},
+      {"residue and tiny pivot", true, 1, -0.001f, 0, 1, LikelyCause::VerdictResidue},
+      {"tiny pivot", true, 1, -1, 0, 1, LikelyCause::TinyPivot},
+      {"nothing else", true, 1, -1, 0, 0, LikelyCause::Rounding},
+  };
+  for (const auto& c : cases) {
+    const Tableau last = tableauOf({{1, 1}}, {c.rhs}, {1}, {c.deltaOfX1, 0}, 0);
+    SolverEnd end;
+    end.passes = 1;
+    end.lastChoice = {
+        .verdict = Verdict::RegionUnbounded, .row = {}, .column = 0, .beyondRatioLimit = {}};
+    if (c.beyondLimit != 0) {
+      end.lastChoice.beyondRatioLimit.push_back({.index = 0, .entry = c.beyondLimit, .ratio = 2e6});
+    }
+    end.tinyPivotCount = c.tinyPivots;
+    const Decision decision = decideRun(problem, last, end, c.unitStart);
+    EXPECT_EQ(decision.finding, Finding::WrongVerdict) << c.name;
+    EXPECT_EQ(decision.cause, c.cause) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace dsimplex
