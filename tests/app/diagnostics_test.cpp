@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/child_process.h"
 #include "app/golden_files.h"
@@ -177,6 +178,32 @@ TEST(Diagnostics, PassLimitNoteGivesTheOptimumBlandsRuleReachesFromTheRunsBasis)
             "repeated, the method was still on its way; the problem as written has an optimum, "
             "Z = 3 at x1 = 6/7 (0.86), x3 = 3/7 (0.43), x6 = 8/7 (1.14), every other variable 0; "
             "--passes N sets a higher limit\n");
+}
+
+// Beale's example cycles with a period of six passes: in a run of 20 the note still names the
+// first repeat, reports [0] and [6], in floats and in fractions.
+TEST(Diagnostics, CyclingNoteNamesTheFirstRepeat) {
+  const std::string cycles =
+      "reports [0] and [6] have the same basis, so the method cycles and more passes will not "
+      "help";
+  const struct {
+    std::vector<std::string> options;
+    std::string err;
+  } cases[] = {
+      {{"--passes", "20"},
+       "dsimplex: note: the pass limit of 20 passes ran out without a verdict: " + cycles +
+           "; the problem as written has an optimum, Z = 5/4 (1.25) at x1 = 3/4 (0.75), x4 = 1, "
+           "x6 = 1, every other variable 0\n"},
+      {{"--exact", "--passes", "20"},
+       "dsimplex: note: the pass limit of 20 passes ran out without a verdict: " + cycles + "\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.push_back(dataPath("cycling.txt"));
+    const ChildRun run = runBinary(args);
+    EXPECT_EQ(run.status, 0) << c.options.size();
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 // Each entry of x1 and x2 is (10^1000 + k) / 10^1000, some 3300 bits over as many: report [0]
