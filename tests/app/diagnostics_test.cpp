@@ -229,6 +229,46 @@ TEST(Diagnostics, ExactRunThatOutgrowsItsNumbersCountsItsPasses) {
   EXPECT_EQ(out.find("\n[1]\n"), std::string::npos);
 }
 
+// A problem of `rows` slack rows among `columns` columns, every cost 0: optimal at once.
+std::string slackProblem(std::size_t rows, std::size_t columns) {
+  std::string text = std::to_string(columns) + "\n";
+  for (std::size_t j = 0; j < columns; ++j) text += "0 ";
+  text += "\n" + std::to_string(columns) + " " + std::to_string(rows) + "\n";
+  for (std::size_t i = 0; i < rows; ++i) {
+    for (std::size_t j = 0; j < columns; ++j) text += j == columns - rows + i ? "1 " : "0 ";
+    text += "1\n";
+  }
+  for (std::size_t i = 0; i < rows; ++i) text += std::to_string(columns - rows + i + 1) + " ";
+  return text + "\n";
+}
+
+// rows x (columns + 1) at most 10000: 80 x 125 is run, 73 x 137 (10001) refused.
+TEST(Diagnostics, ExactRunTakesTenThousandCellsAndNoMore) {
+  const struct {
+    std::size_t rows;
+    std::size_t columns;
+    int status;
+    const char* err;
+  } cases[] = {
+      {80, 124, kExitSuccess, ""},
+      {73, 136, kExitFailure,
+       "dsimplex: Error in file cells.txt: the problem has 73 rows and 136 columns, more than an "
+       "exact run takes (rows x (columns + 1) at most 10000).\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    Output output(out);
+    std::string err;
+    Diagnostics diagnostics(err);
+    EXPECT_EQ(runProblemBytes("cells.txt", slackProblem(c.rows, c.columns), output, diagnostics,
+                              std::nullopt,
+                              /*exact=*/true),
+              c.status)
+        << c.rows;
+    EXPECT_EQ(err, c.err);
+  }
+}
+
 // The reason is the system's own, for a cause that holds for root too (a path through a plain
 // file) and, where the tests do not run as root, for a file its owner may not read. Windows has
 // no mode bits that keep a file's owner from reading it, and words its reasons otherwise.

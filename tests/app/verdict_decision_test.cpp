@@ -54,5 +54,27 @@ TEST(VerdictDecision, TheFirstCauseThatHoldsIsNamed) {
   }
 }
 
+// rows^2 x (columns + 1) at most 200000 and rows x (rows + columns + 1) at most 20000, each at
+// its edge and one past it; the first binds from 11 rows on, the second below.
+TEST(VerdictDecision, ChecksProblemsUpToBothSizeBounds) {
+  const struct {
+    std::size_t rows;
+    std::size_t columns;
+    bool fits;
+  } cases[] = {
+      {20, 499, true},     // 400 x 500 = 200000; 20 x 520 = 10400
+      {20, 500, false},    // 400 x 501
+      {10, 1989, true},    // 10 x 2000 = 20000; 100 x 1990 = 199000
+      {10, 1990, false},   // 10 x 2001
+      {1, 19998, true},    // 1 x 20000
+      {1, 19999, false},   // 1 x 20001
+      {141, 9, false},     // 19881 x 10 = 198810, but 141 x 151 = 21291
+      {0, 1000000, true},  // no rows: nothing to rebuild
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decisionFits(c.rows, c.columns), c.fits) << c.rows << " x " << c.columns;
+  }
+}
+
 }  // namespace
 }  // namespace dsimplex
