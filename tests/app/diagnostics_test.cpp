@@ -15,7 +15,7 @@
 #include "app/child_process.h"
 #include "app/golden_files.h"
 #include "app/run.h"
-#include "report/texts.h"
+#include "support/cp1251.h"
 #include "support/tableaux.h"
 
 namespace dsimplex::testing_support {
@@ -68,7 +68,7 @@ TEST(Diagnostics, ResultThatMissesARowOfTheProblem) {
     EXPECT_NE(run.out.find("\nX=(18.00, ", last), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", 0.00, 0.00, ", last), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("dsimplex"), std::string::npos) << run.out;
-    EXPECT_TRUE(run.out.ends_with(std::string(texts::kRegionUnbounded) + ".\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(cp1251("Область допустимых решений разомкнутая.\n"))) << run.out;
   }
 }
 

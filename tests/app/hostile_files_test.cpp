@@ -9,7 +9,7 @@
 
 #include "app/child_process.h"
 #include "app/golden_files.h"
-#include "report/texts.h"
+#include "support/cp1251.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(HostileFile, HundredMegabytesOfBlanksAreAnEmptyProblem) {
 TEST_F(HostileFile, MillionDigitCoefficientOverflowsToInfinity) {
   const ChildRun run = runBinary({write("1\n1", "0", 1'000'000, "\n1 1\n1 1\n1\n")});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with(texts::kBanner));
+  EXPECT_TRUE(run.out.starts_with(cp1251("*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***\n\n")));
   EXPECT_NE(run.out.find(" x1 |   inf |  1.00 |  1.00 |\n"), std::string::npos) << run.out;
 }
 
@@ -91,7 +91,7 @@ TEST_F(HostileFile, InfinitiesAndNansThroughEveryPass) {
                                         "-1e39 1 1 0 -5\n1 -1e39 0 1 3\n2 1 1e39 -1e39 1e39\n"
                                         "3 4 1\n")});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with(texts::kBanner));
+  EXPECT_TRUE(run.out.starts_with(cp1251("*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***\n\n")));
   EXPECT_TRUE(run.out.ends_with(".\n") || run.out.ends_with("\n\n\n")) << run.out;
   EXPECT_NE(run.out.find("nan"), std::string::npos) << run.out;
 }

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/child_process.h"
-#include "report/texts.h"
+#include "support/cp1251.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -76,10 +76,10 @@ struct State {
 std::string report(int counter, const State& s) {
   const std::string rule(kTableWidth, '=');
   std::string text = "[" + std::to_string(counter) + "]\n" + rule + "\n";
-  text += std::string(texts::kCostLineHead);
+  text += cp1251("Баз.|       |       |");
   for (int j = 0; j < kColumns; ++j) text += "  0.00 |";
-  text += std::string(texts::kLabelLineHead) + std::string(kCellsWidth, '-') + "\n";
-  text += std::string(texts::kNameLineHead);
+  text += cp1251("\nпер.|  Ci   |  Bi   |") + std::string(kCellsWidth, '-') + "\n";
+  text += std::string("    |       |       |");
   for (int j = 0; j < kColumns; ++j) text += "  x" + std::to_string(j + 1) + "   |";
   text += "\n" + rule + "\n";
   for (int i = 0; i < kRows; ++i) {
@@ -94,12 +94,12 @@ std::string report(int counter, const State& s) {
     }
     text += "\n";
   }
-  text += rule + "\n" + std::string(texts::kObjectiveLineHead) + "  0.00 |";
+  text += rule + "\n" + std::string(" Z  |  ---  |") + "  0.00 |";
   for (int j = 0; j < kColumns; ++j) text += "  0.00 |";
   text += "\n" + std::string(kTableWidth, '-') + "\n";
   if (s.showPivot) {
-    text += std::string(texts::kPivotColumnLabel) + std::to_string(kMarked + 1) + "\n" +
-            std::string(texts::kPivotRowLabel) + " 1\n";
+    text += cp1251("Разрешающий столбец:") + std::to_string(kMarked + 1) + "\n" +
+            cp1251("Разрешающая строка: ") + " 1\n";
   }
   text += "\nX=(";
   for (int j = 0; j < kColumns; ++j) {
@@ -126,9 +126,9 @@ class LargeOutput : public ::testing::Test {
 
 TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
   const ChildRun run = runBinary({path_});
-  const std::string expected = std::string(texts::kBanner) + report(0, {0, 1, -1, -1, true}) +
-                               report(1, {kMarked, -1, 1, 1, false}) + "\n" +
-                               std::string(texts::kPlanOptimal) + ".\n";
+  const std::string expected =
+      cp1251("*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***\n\n") + report(0, {0, 1, -1, -1, true}) +
+      report(1, {kMarked, -1, 1, 1, false}) + "\n" + cp1251("Опорный план оптимальный") + ".\n";
   ASSERT_GT(expected.size(), std::size_t{2} << 20);
   expectSolvedAs(run, expected, kNotChecked);
 }
@@ -169,20 +169,20 @@ TEST_F(LargeOutput, CompactTableShowsEachBlockItsOwnColumns) {
 
   const std::string rule(std::size_t{8} * kShown + 13, '=');
   std::string expected =
-      std::string(texts::kBanner) + "[0]\n" + rule + "\n" + std::string(texts::kCompactHeaderHead);
+      cp1251("*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***\n\n") + "[0]\n" + rule + "\n" + cp1251("БvС>|");
   for (int j = 1; j <= kShown; ++j) expected += "  x" + std::to_string(j) + "   |";
-  expected += std::string(texts::kCompactHeaderTail) + rule + "\n";
+  expected += std::string("  Bi   |\n") + rule + "\n";
   const std::pair<int, double> rows[] = {{kShown + 1, 1.0}, {kShown + 2, -1.0}};
   for (const auto& [basic, sign] : rows) {
     expected += " x" + std::to_string(basic) + " |";
     for (int j = 1; j <= kShown; ++j) expected += number(sign * j / 100, 6) + " |";
     expected += number(basic == kShown + 1 ? 1 : 2, 6) + " |\n";
   }
-  expected += rule + "\n" + std::string(texts::kCompactObjectiveHead);
+  expected += rule + "\n" + std::string(" Z  |");
   for (int j = 1; j <= kShown; ++j) expected += number(j / 100.0, 6) + " |";
   expected += "  0.00 |\n" + std::string(rule.size(), '-') + "\n\nX=(";
   for (int j = 1; j <= kShown; ++j) expected += "0.00, ";
-  expected += "1.00, 2.00) \nZ=0.00\n\n\n\n" + std::string(texts::kPlanOptimal) + ".\n";
+  expected += "1.00, 2.00) \nZ=0.00\n\n\n\n" + cp1251("Опорный план оптимальный") + ".\n";
 
   const ChildRun run = runBinary({path});
   expectSolvedAs(run, expected, "");
