@@ -1,7 +1,7 @@
 #!/bin/sh
 # Windows programs under Wine, in the prefix PREFIX:
 #   wine.sh PREFIX start        make the prefix ready and start a persistent Wine server on it
-#   wine.sh PREFIX run PROGRAM [ARGUMENT...]
+#   wine.sh PREFIX run PROGRAM [ARGUMENT...]   (started again if Wine never started it)
 #   wine.sh PREFIX stop
 # Started once before the tests, the server and the prefix's services are not started again by
 # every test, which would cost each several seconds.
@@ -53,7 +53,27 @@ run)
   shift 2
   # A first run outside the tests (their discovery in the build) makes the prefix itself.
   [ -f "$WINEPREFIX/system.reg" ] || make_prefix
-  exec "$wine" "$@"
+  # On a loaded machine Wine at times ends a program it never started: nothing on either
+  # channel and a failing status, within a fraction of a second. A test program that started
+  # prints at once ("Running main() from ..."), so only a run that printed nothing at all is
+  # started again, at most twice and each time said on standard error; any other failure stands.
+  # Standard output passes through as it comes; standard error follows each try.
+  seen=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+  trap 'rm -f "$seen" "$seen.err" "$seen.status"' EXIT
+  try=1
+  while :; do
+    started=$(date +%s.%N)
+    { "$wine" "$@" 2>"$seen.err" && echo 0 >"$seen.status" || echo $? >"$seen.status"; } |
+      tee "$seen"
+    cat "$seen.err" >&2
+    status=$(cat "$seen.status")
+    if [ "$status" -eq 0 ] || [ -s "$seen" ] || [ -s "$seen.err" ] || [ $try -gt 2 ]; then break; fi
+    echo "wine.sh: $(basename "$1") printed nothing and ended with status $status after" \
+      "$(awk -v from="$started" -v to="$(date +%s.%N)" 'BEGIN { printf "%.2f", to - from }') s," \
+      "so it never started; starting it again ($try of 2)" >&2
+    try=$((try + 1))
+  done
+  exit "$status"
   ;;
 stop)
   "$server" -k </dev/null >/dev/null 2>&1 || true
