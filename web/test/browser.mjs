@@ -188,6 +188,26 @@ try {
   compare("a refused LP", await solveShown(), nativeRun("problem.lp", Uint8Array.from([...refusedLp], (c) => (c === "у" ? 0xf3 : c.charCodeAt(0))), ["--lp"]));
   await paste(typedLp);
 
+  // The verdict box lists an optimum's variables up to ten of them, beyond that only the optimum.
+  const manyLp = (n) => {
+    const names = Array.from({ length: n }, (_, k) => `v${k + 1}`);
+    return `max\n obj: ${names.join(" + ")}\nst\n c: ${names.join(" + ")} <= ${n}\nbounds\n${names.map((v) => ` ${v} <= 1\n`).join("")}end\n`;
+  };
+  for (const [n, listed] of [[10, true], [11, false]]) {
+    await paste(manyLp(n));
+    shown = await solveShown();
+    const lines = Array.from({ length: n }, (_, k) => `  v${k + 1} = 1.00`);
+    const expected = [...(listed ? lines : []), `Максимум: obj = ${n}.00`].join("\n");
+    check(`${n} variables: ${listed ? "each" : "none"} in the verdict box`, shown.verdict === "optimal" && shown.detail.endsWith(expected) &&
+      shown.detail.includes("v1 = ") === listed, shown.detail);
+  }
+  await paste(typedLp);
+  await setField("#passes", "7");
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+  check("the passes field kept across a reload", (await page.$eval("#passes", (field) => field.value)) === "7");
+  await setField("#passes", "");
+
   // The typed LP, its format and the controls outlive a reload.
   await page.reload({ waitUntil: "load" });
   await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
