@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a fresh Wine prefix COUNT times (default 20) the way the windows test preset meets one,
-# and prints each start-up's outcome and time, then how many failed:
+# and prints each start-up's outcome and time, then how many failed and how many programs
+# wine.sh started again because Wine never started them:
 #   the test discovery's first run makes the prefix (with -s it is skipped, and `wine.sh start`
 #   makes the prefix, as after `rm -rf build/windows/wine`), `wine.sh start` starts the shared
 #   server, 2 x JOBS runs of dsimplex.exe on the shipped example, JOBS at a time (default 4, as
@@ -53,12 +54,16 @@ trial() {
     wait
     compgen -G "$scratch/fail.*" >/dev/null &&
       why="runs failed: $(ls "$scratch" | grep -c fail) of $((2 * jobs))"
+    # Programs that Wine never started and wine.sh started again.
+    restarted=$(cat "$scratch"/err.* | grep -c 'never started; starting it again' || true)
+    [ "$restarted" -eq 0 ] || echo "$restarted" >>"$scratch/restarts"
   fi
   timeout 60 "$wine_sh" "$prefix" stop >/dev/null 2>&1 || why="$why; stop failed"
   echo "$why"
 }
 
 failed=0
+: >"$scratch/restarts"
 for n in $(seq "$count"); do
   start=$(date +%s.%N)
   why=$(trial)
@@ -71,4 +76,4 @@ for n in $(seq "$count"); do
   fi
 done
 rm -rf "$prefix" "$prefix.lock"
-echo "failed: $failed of $count; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "failed: $failed of $count; programs started again: $(awk '{ n += $1 } END { print n + 0 }' "$scratch/restarts"); load: $(cut -d' ' -f1-3 /proc/loadavg)"
