@@ -49,12 +49,9 @@ FILES = [
     "web/app.js",
 ]
 
-# Faults that change nothing a user can see, by (file, the line as written, the rule's name and
-# its replacement), each with why.
-KNOWN = {
-    ("src/engine/basis_history.h", "seen_.emplace", "insert_or_assign"):
-        "only a hash not yet seen reaches it",
-}
+# Faults that change nothing a user can see, by (file, a piece of the line as the fault leaves
+# it), each with why; filled in as survivors are read.
+KNOWN = {}
 
 COMPARE = [("<=", ">"), (">=", "<"), ("==", "!="), ("!=", "=="), ("<", ">="), (">", "<=")]
 
@@ -236,7 +233,7 @@ def main():
     print(f"\ncaught {len(caught)} of {len(counted)} ({100 * len(caught) / max(1, len(counted)):.1f}%); "
           f"{len(chosen) - len(counted)} did not compile; {time.time() - started:.0f} s")
     for f in survived:
-        why = next((reason for (file, text, new), reason in KNOWN.items()
+        why = next((reason for (file, text), reason in KNOWN.items()
                     if file == f["file"] and text in f["new"]), None)
         mark = f"equivalent: {why}" if why else "not caught"
         print(f"  {f['file']}:{f['line']} {f['rule']} ({mark}): {f['new'].strip()}")
