@@ -426,6 +426,31 @@ TEST(ExactBudget, NumbersBeyondTheBitLimitSpendIt) {
   EXPECT_TRUE(solve.spent());
 }
 
+// A number costs (its numerator's 64-bit words + its denominator's)^2 / 4 units: 64 bits are a
+// word, 65 bits two. Each charge fits a budget of exactly its units and not one less.
+TEST(ExactBudget, ANumberCostsTheSquareOfItsWords) {
+  using boost::multiprecision::cpp_int;
+  const auto power = [](unsigned bits) { return cpp_int(1) << bits; };  // bits + 1 bits
+  const struct {
+    Rational value;
+    std::uint64_t units;
+  } cases[] = {
+      {Rational(power(63)), 1},                   // 1 + 1 words
+      {Rational(power(64)), 2},                   // 2 + 1
+      {Rational(cpp_int(1), power(63)), 1},       // 1 + 1
+      {Rational(cpp_int(1), power(64)), 2},       // 1 + 2
+      {Rational(power(127) + 1, power(127)), 4},  // 2 + 2
+      {Rational(power(128) + 1, power(127)), 6},  // 3 + 2
+  };
+  for (const auto& c : cases) {
+    ExactBudget exact(c.units);
+    EXPECT_TRUE(exact.charge(c.value)) << c.value;
+    EXPECT_FALSE(exact.spent()) << c.value;
+    ExactBudget less(c.units - 1);
+    EXPECT_FALSE(less.charge(c.value)) << c.value;
+  }
+}
+
 TEST(PrintsAs, TwoDecimalsOfTheExactValue) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   const struct {

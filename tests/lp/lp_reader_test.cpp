@@ -179,6 +179,11 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "\"0.5 x\""},
       {"max 2,5x\nst\nx<=4\n",
        "line 1, column 6: \",\" after \"2\": the decimal separator is \".\""},
+      {"max x + 12.5,25y\nst\nx<=4\n",
+       "line 1, column 13: \",\" after \"12.5\": the decimal separator is \".\""},
+      {"subject to\nx<=4\n",
+       "line 1, column 1: expected \"maximize\" or \"minimize\" (or \"max\", \"min\") at the start "
+       "of a line, found \"subject to\""},
       {"max 3x^2\nst\nx<=4\n",
        "line 1, column 7: \"^\" starts a quadratic term: the simplex tableau solves linear "
        "programs "
@@ -225,6 +230,9 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "\"subject "
        "to\" at the start of a line, found byte 0x00"},
       // The rows.
+      {"max 3x\nst\nc1: x <= 4 c2 : x >= 1\n",
+       "line 3, column 12: row c1 ends after its right-hand side, but \"c2\" begins another row "
+       "on the same line: start each row on a line of its own"},
       {"max 3x\nst\nc1: x <= 4 c2: x >= 1\n",
        "line 3, column 12: row c1 ends after its right-hand side, but \"c2\" begins another row "
        "on the same line: start each row on a line of its own"},
@@ -345,6 +353,8 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
       {"max 3x\nst\nx<=4\nsubject\tto\n",
        "line 4, column 1: \"subject to\" is out of place: an LP text holds the objective, then "
        "\"subject to\" and the rows, then \"bounds\", then \"end\""},
+      {bounds + "x = y\n",
+       "line 5, column 5: expected a number or \"inf\" after \"=\" in a bound, found \"y\""},
       {bounds + "x <= 3\nbounds\n",
        "line 6, column 1: \"bounds\" is out of place: an LP text holds the objective, then "
        "\"subject to\" and the rows, then \"bounds\", then \"end\""},

@@ -180,6 +180,9 @@ TEST(LpTableau, NumbersAreWrittenExactlyInTheirShortestForm) {
       {decimal("12.5e20"), "1.25e21"},
       {decimal("0.1e-300"), "1e-301"},
       {decimal("3.000000000000000000000000000001"), "3.000000000000000000000000000001"},
+      // A decimal of more than 40 significant digits is written whole.
+      {decimal("1.0000000000000000000000000000000000000000000005"),
+       "1.0000000000000000000000000000000000000000000005"},
       // No decimal writes a third: 40 significant digits, cut off.
       {lp::Rational(-2, 3), "-0.6666666666666666666666666666666666666666"},
       {lp::Rational(1000, 3), "333.3333333333333333333333333333333333333"},
