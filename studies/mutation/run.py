@@ -15,17 +15,19 @@ LP input, the exact arithmetic and the page:
 
 Every candidate is listed in the order of the files and their lines; with --count N the study
 takes N of them spread evenly, so that a run is repeatable. A fault that does not compile is
-left out of the figure (it reaches no user). The C++ faults are tested by the README's test
-build (ctest, every test); the page's by its browser test on a copy of a built site, which
+left out of the figure (it reaches no user), and one that makes the tests hang is caught. The
+C++ faults are tested by the README's test build (ctest, every test); the page's by its browser test on a copy of a built site, which
 --site names (build/web/site after the web preset) with --native the native program.
 
-  studies/mutation/run.py [-j WORKERS] [--count N] [--site DIR --native DSIMPLEX] [--list]
+  studies/mutation/run.py [-j WORKERS] [--count N] [--only PATH] [--site DIR --native DSIMPLEX]
+                          [--list]
 """
 import argparse
 import concurrent.futures
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -49,9 +51,21 @@ FILES = [
     "web/app.js",
 ]
 
-# Faults that change nothing a user can see, by (file, a piece of the line as the fault leaves
-# it), each with why; filled in as survivors are read.
-KNOWN = {}
+# Faults that change nothing a user can see, by (file, a piece of the line before, a piece of
+# the line as the fault leaves it), each with why; filled in as survivors are read.
+KNOWN = {
+    ("src/lp/lp_reader.cpp", "", "std::size_t line = 1;  ///< of the variable's last bound"):
+        "a note's line is read only for a variable that the bounds section gave a bound, which "
+        "sets it",
+    ("src/lp/lp_reader.cpp", "", "value.infinite = 2"): "only the sign of an infinity is read",
+    ("src/lp/lp_answer.cpp", "", "column) + 1, 1)"):
+        "a column's number has a digit at least: widths 0 and 1 print alike",
+    ("src/exact/exact_budget.cpp", "ExactBudget::chargeUnits", "if (false) return false;"):
+        "charge, its only caller, has already returned on a spent budget",
+    ("src/exact/exact_problem.cpp", "", "3 * (count + 1 + exponent) >= kBits"):
+        "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
+        "this quicker test lets through",
+}
 
 COMPARE = [("<=", ">"), (">=", "<"), ("==", "!="), ("!=", "=="), ("<", ">="), (">", "<=")]
 
@@ -114,8 +128,10 @@ def all_candidates():
     for path in FILES:
         with open(os.path.join(ROOT, path), encoding="utf-8") as f:
             text = f.read()
+        lines = text.split("\n")
         for number, rule, new in candidates(path, text):
-            faults.append({"file": path, "line": number, "rule": rule, "new": new})
+            before = lines[number - 2] if number > 1 else ""
+            faults.append({"file": path, "line": number, "rule": rule, "new": new, "before": before})
     return faults
 
 
@@ -127,12 +143,17 @@ def spread(faults, count):
 
 
 def run(command, cwd, timeout, env=None):
-    try:
-        done = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                              timeout=timeout, env=env)
-        return done.returncode, done.stdout.decode("utf-8", "replace")
-    except subprocess.TimeoutExpired:
-        return None, "timed out"
+    """The command's status and output; None when it ran past `timeout` seconds, after which it
+    and every process it started are ended."""
+    with subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env,
+                          start_new_session=True) as process:
+        try:
+            out, _ = process.communicate(timeout=timeout)
+            return process.returncode, out.decode("utf-8", "replace")
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+            return None, "timed out"
 
 
 class Worker:
@@ -152,9 +173,15 @@ class Worker:
             self.site = os.path.join(self.dir, "site")
             shutil.copytree(site, self.site)
         self.native = native
-        subprocess.run(["cmake", "--preset", "debug"], cwd=self.dir, stdout=subprocess.DEVNULL, check=True)
-        subprocess.run(["cmake", "--build", "--preset", "debug"], cwd=self.dir, stdout=subprocess.DEVNULL,
-                       env=self.env, check=True)
+        self.built = False
+
+    def build(self):
+        """The debug build, made at the first C++ fault."""
+        if not self.built:
+            subprocess.run(["cmake", "--preset", "debug"], cwd=self.dir, stdout=subprocess.DEVNULL, check=True)
+            subprocess.run(["cmake", "--build", "--preset", "debug"], cwd=self.dir, stdout=subprocess.DEVNULL,
+                           env=self.env, check=True)
+            self.built = True
 
     def test(self, fault):
         path = os.path.join(self.dir, fault["file"])
@@ -170,13 +197,16 @@ class Worker:
                                    self.native, shutil.which("chromium") or "/usr/bin/chromium",
                                    os.path.join(self.dir, "shot.png")], self.dir, 300)
                 return "survived" if status == 0 else "caught"
+            self.build()
             with open(path, "w", encoding="utf-8") as f:
                 f.write("\n".join(lines))
             status, out = run(["cmake", "--build", "--preset", "debug"], self.dir, 600, self.env)
             if status != 0:
                 return "does not compile"
+            # The whole suite takes a minute or so on a worker's cores; a fault that makes a test
+            # hang is caught when the suite runs past four.
             status, out = run(["ctest", "--test-dir", "build/debug", "-j", str(self.jobs), "--stop-on-failure"],
-                              self.dir, 900)
+                              self.dir, 240)
             return "survived" if status == 0 else "caught"
         finally:
             with open(path, "w", encoding="utf-8") as f:
@@ -194,11 +224,14 @@ def main():
     parser.add_argument("--count", type=int)
     parser.add_argument("--site")
     parser.add_argument("--native")
+    parser.add_argument("--only", help="only the files whose path begins so, such as web/ or src/lp/")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
     args = parser.parse_args()
     faults = all_candidates()
     if not args.site:
         faults = [f for f in faults if not f["file"].endswith(".js")]
+    if args.only:
+        faults = [f for f in faults if f["file"].startswith(args.only)]
     chosen = spread(faults, args.count)
     print(f"{len(faults)} faults made by the rules, {len(chosen)} planted", flush=True)
     if args.list:
@@ -233,8 +266,8 @@ def main():
     print(f"\ncaught {len(caught)} of {len(counted)} ({100 * len(caught) / max(1, len(counted)):.1f}%); "
           f"{len(chosen) - len(counted)} did not compile; {time.time() - started:.0f} s")
     for f in survived:
-        why = next((reason for (file, text), reason in KNOWN.items()
-                    if file == f["file"] and text in f["new"]), None)
+        why = next((reason for (file, before, text), reason in KNOWN.items()
+                    if file == f["file"] and before in f["before"] and text in f["new"]), None)
         mark = f"equivalent: {why}" if why else "not caught"
         print(f"  {f['file']}:{f['line']} {f['rule']} ({mark}): {f['new'].strip()}")
     return 0
