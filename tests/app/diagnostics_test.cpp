@@ -229,6 +229,45 @@ TEST(Diagnostics, ExactRunThatOutgrowsItsNumbersCountsItsPasses) {
   EXPECT_EQ(out.find("\n[1]\n"), std::string::npos);
 }
 
+// The check names why it stopped: numbers that grow past its bits, or work past its budget.
+// Growth: the entries (10^1000 + k) / 10^1000 of the problem below, whose first pivot passes
+// 4096 bits. Work: 20 rows of 20 entries 1 + 10^-299, some 1000 bits over as many, which the
+// basis's tableau alone charges 256 units each, past the 100000 of the check.
+TEST(Diagnostics, NotCheckedNoteSaysWhyTheCheckStopped) {
+  const auto entry = [](char last) { return "1" + std::string(999, '0') + last + "e-1000"; };
+  const std::string growth = "4\n1 1 0 0\n4 2\n-" + entry('1') + " -" + entry('3') + " 1 0 -1\n" +
+                             entry('7') + ' ' + entry('9') + " 0 1 5\n3 4\n";
+  const std::string wide = "1." + std::string(298, '0') + "1 ";
+  std::string work = "40\n";
+  for (int k = 0; k < 40; ++k) work += "0 ";
+  work += "\n40 20\n";
+  for (int i = 0; i < 20; ++i) {
+    for (int k = 0; k < 20; ++k) work += wide;
+    for (int k = 0; k < 20; ++k) work += k == i ? "1 " : "0 ";
+    work += "1\n";
+  }
+  for (int i = 21; i <= 40; ++i) work += std::to_string(i) + " ";
+  const struct {
+    std::string problem;
+    const char* why;
+  } cases[] = {
+      {growth, "its numbers grow past 4096 bits in a numerator or a denominator"},
+      {work, "it needs more than the check's 100000 operations"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    Output output(out);
+    std::string err;
+    Diagnostics diagnostics(err);
+    EXPECT_EQ(runProblemBytes("why.txt", c.problem, output, diagnostics, std::nullopt,
+                              /*exact=*/false),
+              kExitSuccess);
+    EXPECT_EQ(err,
+              std::string("dsimplex: note: the verdict was not checked in exact arithmetic: ") +
+                  c.why + "\n");
+  }
+}
+
 // A problem of `rows` slack rows among `columns` columns, every cost 0: optimal at once.
 std::string slackProblem(std::size_t rows, std::size_t columns) {
   std::string text = std::to_string(columns) + "\n";

@@ -176,6 +176,38 @@ TEST(ExactSolve, FromScratchWorkedByHand) {
   }
 }
 
+// Where the optimum is not unique, Bland's rule decides which the solve reaches: the entering
+// column is the first with a negative entry, and of the rows tied for the smallest ratio the
+// one whose basic column comes first leaves. Each X below is what another rule misses.
+TEST(ExactSolve, WhereManyPointsAreOptimalBlandsRuleChooses) {
+  const struct {
+    const char* name;
+    ExactProblem problem;
+    Values x;
+  } cases[] = {
+      // max 2x1 + x2 + 3x3: every point from (6/7, 0, 3/7) to (0, 0, 1) gives 3; from scratch
+      // the rule ends at (0, 0, 1).
+      {"two optima from scratch",
+       exactProblemOf({2, 1, 3, 0, 0, 0},
+                      {{1, -2, -2, 1, 0, 0, 0}, {2, 3, 3, 0, 1, 0, 3}, {0, 0, 2, 0, 0, 1, 2}}),
+       {0, 0, 1, 2, 0, 0}},
+      // max -x1: every feasible point with x1 = 0 is optimal. Ties for the leaving row sent to
+      // the last basic column end at (0, 0, 1, 1, 2) instead.
+      {"a tie for the leaving row",
+       exactProblemOf({-1, 0, 0, 0, 0},
+                      {{3, 1, 1, 0, 0, 1}, {3, -1, 0, 1, 0, 1}, {0, -2, 0, 0, 1, 2}}),
+       {0, 1, 0, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    ExactBudget budget(kPlenty);
+    const std::optional<ExactAnswer> answer = solveFromScratch(c.problem, budget);
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->verdict, Verdict::PlanOptimal) << c.name;
+    EXPECT_EQ(answer->x, c.x) << c.name;
+    expectPointWithValue(c.problem, *answer, c.name);
+  }
+}
+
 // B = columns x1 x2 = [2 1; 1 2], B^-1 = [2 -1; -1 2] / 3; the slacks' columns are B^-1 itself,
 // rhs B^-1 (4,4) = (4/3, 4/3), evaluation entries of x3, x4: 2/3 - 1/3 = 1/3 each, Z 8/3.
 TEST(ExactBasis, TableauOfTheOptimalBasis) {
