@@ -211,20 +211,24 @@ function showReports(text, lpRun) {
   const container = $("reports");
   const more = $("more");
   const reports = splitReports(text, lpRun);
-  const reportCount = reports.filter(({ part }) => part === "report").length;
+  // The banner before report [0] is a block of its own but no report.
+  const numbered = ({ text, part }) => part === "report" && /^\[\d+\]\n/.test(text);
+  const reportCount = reports.filter(numbered).length;
   let shown = 0;
   const showNext = () => {
     const fragment = document.createDocumentFragment();
     let characters = 0;
+    let added = 0;
     const first = shown;
-    while (shown < reports.length && shown - first < REPORTS_AT_ONCE && (shown === first || characters < CHARACTERS_AT_ONCE)) {
+    while (shown < reports.length && added < REPORTS_AT_ONCE && (shown === first || characters < CHARACTERS_AT_ONCE)) {
       fragment.append(reportBlock(reports[shown]));
       characters += reports[shown].text.length;
+      if (numbered(reports[shown])) added += 1;
       shown += 1;
     }
     container.append(fragment);
     more.hidden = shown >= reports.length;
-    const reportsShown = reports.slice(0, shown).filter(({ part }) => part === "report").length;
+    const reportsShown = reports.slice(0, shown).filter(numbered).length;
     more.textContent = `Show more (${reportsShown} of ${reportCount} reports shown)`;
   };
   container.replaceChildren();

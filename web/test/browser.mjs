@@ -97,6 +97,8 @@ try {
       verdict: document.getElementById("verdict").dataset.verdict,
       detail: document.getElementById("verdict-detail").textContent,
       parts: [...document.querySelectorAll("#reports pre")].map((pre) => pre.className),
+      labels: [...document.querySelectorAll("#reports pre")].map((pre) => pre.getAttribute("aria-label")),
+      statusText: document.getElementById("status").textContent,
       solveMs: undefined,
     })).then((shown) => ({ ...shown, solveMs, wallMs }));
   }
@@ -117,6 +119,11 @@ try {
   const paste = (text) => setField("#problem", text);
 
   // Every example from the menu, as its file's bytes, under its own name; an LP with --lp.
+  // A first visit: the problem format, with its own label and hint and not the LP's.
+  const shownFormats = () =>
+    page.$$eval("[data-format]", (elements) => [...new Set(elements.filter((e) => !e.hidden).map((e) => e.dataset.format))].join());
+  check("a first visit: the problem format", (await format()) === "problem" && (await shownFormats()) === "problem", await shownFormats());
+
   const names = JSON.parse(readFileSync(join(site, "examples/index.json"), "utf8"));
   check("the menu lists the LP examples", names.filter((name) => name.endsWith(".lp")).length >= 3, names.join(" "));
   let textbookMs = null;
@@ -131,6 +138,9 @@ try {
     if (lp) {
       check(`${name}: the column map and the answer in blocks of their own`,
         shown.parts[0] === "map" && shown.parts.at(-1) === "answer" && shown.parts.length >= 3, shown.parts.join(" "));
+      check(`${name}: the blocks' labels`, shown.labels[0] === "The LP's columns" &&
+        shown.labels.at(-1) === "The answer in the LP's terms" && shown.labels[1] === null, shown.labels.join(" | "));
+      check(`${name}: the LP format's label and hint`, (await shownFormats()) === "lp", await shownFormats());
     }
     if (name === "minimise.lp") {
       check("minimise.lp: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nМинимум: cost = 12.00"), shown.detail);
@@ -139,6 +149,8 @@ try {
       textbookMs = shown;
       check("textbook: first pivot highlighted", shown.pivots[0] === " -2.00*", shown.pivots[0]);
       check("textbook: verdict", shown.verdict === "optimal", shown.verdict);
+      check("textbook: the verdict box", shown.detail === "Опорный план оптимальный.\nX=(1.00, 1.00, 0.00, 0.00) \nZ=-5.00", shown.detail);
+      check("textbook: the status line", shown.statusText === "Exit status 0 (solved)", shown.statusText);
     }
   }
 
@@ -154,6 +166,21 @@ try {
     check(`${label}: warning box shown`, shown.notes !== "");
   }
   check("refused: verdict", (await page.$eval("#verdict", (box) => box.dataset.verdict)) === "refused");
+  {
+    const refused = nativeRun("problem.txt", new TextEncoder().encode(typed[1][1]));
+    const detail = await page.$eval("#verdict-detail", (box) => box.textContent);
+    check("refused: the program's line in the verdict box", detail === refused.stdout.split("\n")[0], detail);
+    const status = await page.$eval("#status", (line) => line.textContent);
+    check("refused: the status line", status === `Exit status ${refused.status} (refused)`, status);
+  }
+  // Enter alone is a line break in the problem, not a solve.
+  {
+    const before = await runs();
+    await page.focus("#problem");
+    await page.keyboard.press("Enter");
+    await new Promise((done) => setTimeout(done, 300));
+    check("Enter alone does not solve", (await runs()) === before);
+  }
   check("the problem format: no tableau file to ask for", await page.$eval("#tableau", (box) => box.disabled));
 
   // The LP format chosen by keyboard (the arrow key moves within the radio group), an LP
@@ -188,6 +215,24 @@ try {
   compare("a refused LP", await solveShown(), nativeRun("problem.lp", Uint8Array.from([...refusedLp], (c) => (c === "у" ? 0xf3 : c.charCodeAt(0))), ["--lp"]));
   await paste(typedLp);
 
+  // A long run of small reports: the first twenty, and the rest on request, as the button says.
+  await page.click('input[name="format"][value="problem"]');
+  await paste(readFileSync(new URL("../../tests/golden/cycling.txt", import.meta.url), "latin1"));
+  await setField("#passes", "30");
+  const runsBefore = await runs();
+  await page.click("#solve");
+  await page.waitForFunction((n) => Number(document.documentElement.dataset.runs ?? 0) > n, { timeout: 60_000 }, runsBefore);
+  {
+    const first = await page.evaluate(() => ({
+      reports: [...document.querySelectorAll("#reports pre.report")].filter((pre) => /^\[\d+\]\n/.test(pre.textContent)).length,
+      more: document.getElementById("more").hidden ? "" : document.getElementById("more").textContent,
+    }));
+    check("a long run: its first twenty reports, and more on request",
+      first.reports === 20 && first.more === "Show more (20 of 30 reports shown)", `${first.reports}; ${first.more}`);
+  }
+  await setField("#passes", "");
+  await page.click('input[name="format"][value="lp"]');
+
   // The verdict box lists an optimum's variables up to ten of them, beyond that only the optimum.
   const manyLp = (n) => {
     const names = Array.from({ length: n }, (_, k) => `v${k + 1}`);
@@ -219,8 +264,10 @@ try {
   // An LP opened through the file chooser keeps its name; a problem file needs its format back.
   const chosenLp = join(scratch, "chosen_model.lp");
   writeFileSync(chosenLp, "min\n cost: x + y\nst\n need: x + y >= 2\nend\n");
+  await page.click('input[name="format"][value="problem"]');
   await (await page.$("#file")).uploadFile(chosenLp);
   await page.waitForFunction(() => document.getElementById("problem").value.startsWith("min"), { timeout: 10_000 });
+  check("a chosen .lp file chooses the LP format", (await format()) === "lp", await format());
   compare("a chosen LP", await solveShown(), nativeRun("chosen_model.lp", readFileSync(chosenLp), ["--lp"]));
   await page.click('input[name="format"][value="problem"]');
 
