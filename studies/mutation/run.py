@@ -62,6 +62,13 @@ KNOWN = {
         "a column's number has a digit at least: widths 0 and 1 print alike",
     ("src/exact/exact_budget.cpp", "ExactBudget::chargeUnits", "if (false) return false;"):
         "charge, its only caller, has already returned on a spent budget",
+    ("web/app.js", "", "{ length: 257 }"):
+        "byte 256 wraps to 0, which maps the character of byte 0 to byte 0 again",
+    ("web/app.js", "", "root.solveMs = "): "a figure for the page's test, not shown",
+    ("web/app.js", "", "root.runs = "): "the page's test waits for the count to grow, which it still does",
+    ("web/app.js", "", "dataset.readyMs = "): "a figure for the page's test, not shown",
+    ("web/app.js", "", "URL.revokeObjectURL(url), "): "the download has started long before",
+    ("web/app.js", "", 'showVerdict("", "", -2, options)'): "any status but 0 shows as refused",
     ("src/exact/exact_problem.cpp", "", "3 * (count + 1 + exponent) >= kBits"):
         "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
         "this quicker test lets through",
@@ -174,6 +181,17 @@ class Worker:
             shutil.copytree(site, self.site)
         self.native = native
         self.built = False
+        # A fault counts only where the tests pass without it.
+        if self.site and not self.page_test_passes():
+            raise SystemExit(f"the page's test fails on {site} without a fault")
+
+    def page_test_passes(self):
+        """The page's browser test on this worker's site, run from the checkout, where npm ci has
+        put its packages."""
+        status, out = run(["node", os.path.join(ROOT, "web/test/browser.mjs"), self.site, self.native,
+                           shutil.which("chromium") or "/usr/bin/chromium", os.path.join(self.dir, "shot.png")],
+                          self.dir, 300)
+        return status == 0
 
     def build(self):
         """The debug build, made at the first C++ fault."""
@@ -181,6 +199,8 @@ class Worker:
             subprocess.run(["cmake", "--preset", "debug"], cwd=self.dir, stdout=subprocess.DEVNULL, check=True)
             subprocess.run(["cmake", "--build", "--preset", "debug"], cwd=self.dir, stdout=subprocess.DEVNULL,
                            env=self.env, check=True)
+            if run(["ctest", "--test-dir", "build/debug", "-j", str(self.jobs)], self.dir, 900)[0] != 0:
+                raise SystemExit("the tests fail without a fault")
             self.built = True
 
     def test(self, fault):
@@ -193,10 +213,7 @@ class Worker:
             if fault["file"].endswith(".js"):
                 with open(os.path.join(self.site, os.path.basename(path)), "w", encoding="utf-8") as f:
                     f.write("\n".join(lines))
-                status, out = run(["node", os.path.join(self.dir, "web/test/browser.mjs"), self.site,
-                                   self.native, shutil.which("chromium") or "/usr/bin/chromium",
-                                   os.path.join(self.dir, "shot.png")], self.dir, 300)
-                return "survived" if status == 0 else "caught"
+                return "survived" if self.page_test_passes() else "caught"
             self.build()
             with open(path, "w", encoding="utf-8") as f:
                 f.write("\n".join(lines))
