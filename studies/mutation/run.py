@@ -69,6 +69,9 @@ KNOWN = {
     ("web/app.js", "", "dataset.readyMs = "): "a figure for the page's test, not shown",
     ("web/app.js", "", "URL.revokeObjectURL(url), "): "the download has started long before",
     ("web/app.js", "", 'showVerdict("", "", -2, options)'): "any status but 0 shows as refused",
+    ("web/app.js", "", "if (star < 1) {"): "no table line begins with its pivot mark",
+    ("web/app.js", "", "reports.slice(1, shown)"):
+        "the first block is the banner or the column map, never a numbered report",
     ("src/exact/exact_problem.cpp", "", "3 * (count + 1 + exponent) >= kBits"):
         "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
         "this quicker test lets through",

@@ -123,6 +123,8 @@ try {
   const shownFormats = () =>
     page.$$eval("[data-format]", (elements) => [...new Set(elements.filter((e) => !e.hidden).map((e) => e.dataset.format))].join());
   check("a first visit: the problem format", (await format()) === "problem" && (await shownFormats()) === "problem", await shownFormats());
+  check("a first visit: the textbook example to start from",
+    (await page.$eval("#problem", (area) => area.value)) === cp1251.decode(readFileSync(join(site, "examples/textbook.txt"))));
 
   const names = JSON.parse(readFileSync(join(site, "examples/index.json"), "utf8"));
   check("the menu lists the LP examples", names.filter((name) => name.endsWith(".lp")).length >= 3, names.join(" "));
@@ -145,6 +147,9 @@ try {
     if (name === "minimise.lp") {
       check("minimise.lp: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nМинимум: cost = 12.00"), shown.detail);
     }
+    // Without an optimum the box holds the verdict's line alone.
+    const verdictLines = { "unbounded.txt": "Область допустимых решений разомкнутая.", "empty_region.txt": "Область допустимых решений пустая." };
+    if (verdictLines[name]) check(`${name}: the verdict box`, shown.detail === verdictLines[name], shown.detail);
     if (name === "textbook.txt") {
       textbookMs = shown;
       check("textbook: first pivot highlighted", shown.pivots[0] === " -2.00*", shown.pivots[0]);
@@ -173,13 +178,17 @@ try {
     const status = await page.$eval("#status", (line) => line.textContent);
     check("refused: the status line", status === `Exit status ${refused.status} (refused)`, status);
   }
-  // Enter alone is a line break in the problem, not a solve.
+  // Enter alone is a line break in the problem, and Ctrl with another key is that key's: neither
+  // solves.
   {
     const before = await runs();
     await page.focus("#problem");
     await page.keyboard.press("Enter");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
     await new Promise((done) => setTimeout(done, 300));
-    check("Enter alone does not solve", (await runs()) === before);
+    check("Enter alone, or Ctrl with another key, does not solve", (await runs()) === before);
   }
   check("the problem format: no tableau file to ask for", await page.$eval("#tableau", (box) => box.disabled));
 
