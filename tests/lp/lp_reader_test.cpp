@@ -105,6 +105,8 @@ TEST(LpReader, ReadsWhatGlpkReads) {
       {"max 999999999999999999x + 9999999999999999999y + 99999999999999999999z\nst\nx<=4\n",
        "max obj: 999999999999999999 x 9999999999999999999 y 99999999999999999999 z\n"
        "r.3@3: 1 x <= 4\nx 0..inf\ny 0..inf\nz 0..inf\n"},
+      // A decimal point first, at the very end of the text.
+      {"max 3x\nst\nx <= .5", "max obj: 3 x\nr.3@3: 1 x <= 1/2\nx 0..inf\n"},
       // An exponent at the limit is read exactly.
       {"max 1e100x + 1e-100y\nst\nx<=4\n", "max obj: 1" + std::string(100, '0') + " x 1/1" +
                                                std::string(100, '0') +
@@ -353,6 +355,21 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
       {"max 3x\nst\nx<=4\nsubject\tto\n",
        "line 4, column 1: \"subject to\" is out of place: an LP text holds the objective, then "
        "\"subject to\" and the rows, then \"bounds\", then \"end\""},
+      // A lead byte of UTF-8's Cyrillic letters with nothing after it is no letter.
+      {rows + "\xD0",
+       "line 4, column 1: byte 0xD0 cannot stand in an LP text: names are written in Latin "
+       "letters, "
+       "digits and signs such as \"_\" and \".\""},
+      {"max 3x +\nst\nx<=4\n",
+       "line 2, column 1: expected a term after \"+\" in the objective, found \"st\""},
+      {"max 3x\nst\nc: x + 3 + y <= 1\n",
+       "line 3, column 10: expected a variable after the coefficient \"3\" in row c, found \"+\""},
+      {"max 3x\nst\nc: x y <= 1\n",
+       "line 3, column 6: expected a relation (<=, >= or =) after the terms of row c, found \"y\""},
+      {bounds + "1 <= x = 3\n",
+       "line 5, column 8: \"=\" cannot follow a lower bound of \"x\": write \"2 <= x <= 4\", or "
+       "each "
+       "bound on its own"},
       {bounds + "x = y\n",
        "line 5, column 5: expected a number or \"inf\" after \"=\" in a bound, found \"y\""},
       {bounds + "x <= 3\nbounds\n",
