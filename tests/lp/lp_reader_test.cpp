@@ -360,6 +360,11 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "line 4, column 1: byte 0xD0 cannot stand in an LP text: names are written in Latin "
        "letters, "
        "digits and signs such as \"_\" and \".\""},
+      // A number the lexer refuses right after a name and its colon, or after a bound's sign.
+      {"max profit: 1e99999999 x\nst\nx<=4\n",
+       "line 1, column 13: the exponent of the number \"1e99999999\" is outside -100..100"},
+      {bounds + "x <= -1e99999999\n",
+       "line 5, column 7: the exponent of the number \"1e99999999\" is outside -100..100"},
       {"max 3x +\nst\nx<=4\n",
        "line 2, column 1: expected a term after \"+\" in the objective, found \"st\""},
       {"max 3x\nst\nc: x + 3 + y <= 1\n",
