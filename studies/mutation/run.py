@@ -72,6 +72,17 @@ KNOWN = {
     ("web/app.js", "", "if (star < 1) {"): "no table line begins with its pivot mark",
     ("web/app.js", "", "reports.slice(1, shown)"):
         "the first block is the banner or the column map, never a numbered report",
+    ("src/lp/lp_reader.cpp", "", "if (text.size() <= 17 && "):
+        "the general path reads the same whole numbers exactly, only slower",
+    ("src/lp/lp_tableau.cpp", "", "VariableForm::Free, .shift = 1"): "a free variable's shift is never read",
+    ("src/lp/lp_tableau.cpp", "for (auto& entry : s.entries)", "if (false) {"):
+        "the reader refuses a variable written twice in one row, so no two entries share a column",
+    ("src/lp/lp_tableau.cpp", "", "if (significant <= 0 || digit != 0)"):
+        "only a fraction that no decimal writes counts its digits, and no LP's number makes one",
+    ("src/lp/lp_answer.cpp", "", "out.number(value, 1)"): "a number's text has four characters at least",
+    ("src/lp/lp_answer.cpp", "", "out.integer(passes, 1)"): "a count has a digit at least",
+    ("src/exact/exact_budget.cpp", "bool ExactBudget::charge(", "if (false) return false;"):
+        "chargeUnits, where it ends, tests the spent budget again",
     ("src/exact/exact_problem.cpp", "", "3 * (count + 1 + exponent) >= kBits"):
         "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
         "this quicker test lets through",

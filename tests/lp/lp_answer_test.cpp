@@ -125,12 +125,14 @@ TEST(LpAnswer, ColumnMapNamesEveryKindOfColumn) {
             "v = 3 (постоянная, без столбца)\n"
             "Целевая функция: obj = -Z + 12\n"
             "\n");
-  const ModelOf shiftedDown(Sense::Maximize, {{"x", "-1"}}, {}, {{"x", "-2.5", "inf"}}, "profit");
-  EXPECT_EQ(columnMap(shiftedDown.model()),
-            "Столбцы таблицы:\n"
-            "x1 = x + 2.5\n"
-            "Целевая функция: profit = Z + 2.5\n"
-            "\n");
+  // A lower bound below 0 shifts up, by less than 1 too.
+  for (const std::string bound : {"2.5", "0.5"}) {
+    const ModelOf shiftedDown(Sense::Maximize, {{"x", "-1"}}, {}, {{"x", "-" + bound, "inf"}},
+                              "profit");
+    EXPECT_EQ(columnMap(shiftedDown.model()), "Столбцы таблицы:\nx1 = x + " + bound +
+                                                  "\nЦелевая функция: profit = Z + " + bound +
+                                                  "\n\n");
+  }
 }
 
 // examples/minimise.lp: an = row, a >= row and a bounded variable.
