@@ -16,8 +16,9 @@ LP input, the exact arithmetic and the page:
 Every candidate is listed in the order of the files and their lines; with --count N the study
 takes N of them spread evenly, so that a run is repeatable. A fault that does not compile is
 left out of the figure (it reaches no user), and one that makes the tests hang is caught. The
-C++ faults are tested by the README's test build (ctest, every test); the page's by its browser test on a copy of a built site, which
---site names (build/web/site after the web preset) with --native the native program.
+C++ faults are tested by the README's test build (ctest, every test), the page's by its browser
+test on a copy of a built site, which --site names (build/web/site after the web preset), with
+--native the native program (build/release/dsimplex). The tests must pass without a fault.
 
   studies/mutation/run.py [-j WORKERS] [--count N] [--only PATH] [--site DIR --native DSIMPLEX]
                           [--list]
@@ -193,6 +194,8 @@ class Worker:
         if site:
             self.site = os.path.join(self.dir, "site")
             shutil.copytree(site, self.site)
+            # The page's files as this checkout has them, whatever the site was built from.
+            shutil.copy(os.path.join(self.dir, "web/app.js"), self.site)
         self.native = native
         self.built = False
         # A fault counts only where the tests pass without it.
