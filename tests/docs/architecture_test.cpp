@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace dsimplex {
 namespace {
@@ -27,12 +27,31 @@ const fs::path kSource = fs::path(DSIMPLEX_SOURCE_DIR) / "src";
 // The table's rows "| 7 | `app/` | ... |": each room and its floor.
 std::map<std::string, int> floors(const std::string& architecture) {
   std::map<std::string, int> found;
-  const std::regex row(R"(\n\| (\d+) \| `([a-z_]+)/` \|)");
-  for (std::sregex_iterator it(architecture.begin(), architecture.end(), row), end; it != end;
-       ++it) {
-    found[(*it)[2]] = std::stoi((*it)[1]);
+  std::istringstream lines(architecture);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t bar = line.find(" | `");
+    const std::size_t room = bar + 4;
+    const std::size_t slash = line.find("/` |", room);
+    if (!line.starts_with("| ") || bar == std::string::npos || slash == std::string::npos) continue;
+    const std::string floor = line.substr(2, bar - 2);
+    if (floor.empty() || floor.find_first_not_of("0123456789") != std::string::npos) continue;
+    found[line.substr(room, slash - room)] = std::stoi(floor);
   }
   return found;
+}
+
+// The rooms that a file's #include "ROOM/..." lines name.
+std::vector<std::string> includedRooms(const std::string& text) {
+  std::vector<std::string> rooms;
+  const std::string directive = "#include \"";
+  for (std::size_t at = text.find(directive); at != std::string::npos;
+       at = text.find(directive, at + 1)) {
+    const std::size_t start = at + directive.size();
+    const std::size_t slash = text.find('/', start);
+    const std::size_t quote = text.find('"', start);
+    if (slash < quote) rooms.push_back(text.substr(start, slash - start));
+  }
+  return rooms;
 }
 
 TEST(Architecture, NamesEveryFolderAndSourceFile) {
@@ -57,14 +76,11 @@ TEST(Architecture, NoIncludeRunsUpAFloor) {
   const std::map<std::string, int> rooms =
       floors(readAll(fs::path(DSIMPLEX_SOURCE_DIR) / "ARCHITECTURE.md"));
   ASSERT_FALSE(rooms.empty());
-  const std::regex include(R"(#include "([a-z_]+)/)");
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
     if (!entry.is_regular_file()) continue;
     const std::string relative = fs::relative(entry.path(), kSource).generic_string();
     const std::string room = relative.substr(0, relative.find('/'));
-    const std::string text = readAll(entry.path());
-    for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it) {
-      const std::string target = (*it)[1];
+    for (const std::string& target : includedRooms(readAll(entry.path()))) {
       if (target == room) continue;
       ASSERT_TRUE(rooms.contains(room) && rooms.contains(target)) << relative << " -> " << target;
       EXPECT_LT(rooms.at(target), rooms.at(room))
