@@ -84,6 +84,12 @@ KNOWN = {
     ("src/lp/lp_answer.cpp", "", "out.integer(passes, 1)"): "a count has a digit at least",
     ("src/exact/exact_budget.cpp", "bool ExactBudget::charge(", "if (false) return false;"):
         "chargeUnits, where it ends, tests the spent budget again",
+    ("src/exact/exact_problem.cpp", "", "3 * (count - 0 + exponent) >= kBits"):
+        "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
+        "this quicker test lets through",
+    ("src/exact/exact_problem.cpp", "", "2 * (-exponent - count) >= kBits"):
+        "the exact bit count that follows refuses the larger denominators this lets through, "
+        "which are at most 2048 digits",
     ("src/exact/exact_problem.cpp", "", "3 * (count + 1 + exponent) >= kBits"):
         "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
         "this quicker test lets through",
