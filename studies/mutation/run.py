@@ -84,6 +84,14 @@ KNOWN = {
     ("src/lp/lp_answer.cpp", "", "out.integer(passes, 1)"): "a count has a digit at least",
     ("src/exact/exact_budget.cpp", "bool ExactBudget::charge(", "if (false) return false;"):
         "chargeUnits, where it ends, tests the spent budget again",
+    ("src/report/exact_report.cpp", "", "kHeadWidth = 3"):
+        "every table has a row label of four characters, Баз. or БvС>",
+    ("src/app/verdict_decision.cpp", "", "formatFixed2(printed, 1, buffer.data())"):
+        "a number's text has four characters at least",
+    ("src/app/verdict_decision.cpp", "};", "if (false) return notChecked(stopped(), unsettled);"):
+        "the solve that follows meets the spent budget at once and ends in the same note",
+    ("src/exact/exact_decision.cpp", "", ".objectiveValue = 1};"):
+        "the evaluation row computed next sets Z",
     ("src/exact/exact_problem.cpp", "", "3 * (count - 0 + exponent) >= kBits"):
         "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
         "this quicker test lets through",

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "support/tableaux.h"
 
@@ -51,6 +53,45 @@ TEST(VerdictDecision, TheFirstCauseThatHoldsIsNamed) {
     const Decision decision = decideRun(problem, last, end, c.unitStart);
     EXPECT_EQ(decision.finding, Finding::WrongVerdict) << c.name;
     EXPECT_EQ(decision.cause, c.cause) << c.name;
+  }
+}
+
+// max x1 + x2 with x1 + x2 + x3 = 1: Z = 1 at best. A run that says "optimal" is judged by its
+// Z and, from a unit start, by its X, against its basis where that proves the optimum and
+// against the problem's optimum where it does not.
+TEST(VerdictDecision, AnOptimumIsJudgedByItsZAndItsX) {
+  const Problem problem = problemOf({{1, 1, 1}}, {1}, {2}, {1, 1, 0});
+  const struct {
+    const char* name;
+    Tableau last;
+    Finding finding;
+    Rational z;                           ///< of the decision's answer
+    std::optional<std::size_t> offFirst;  ///< the first value off: a column, or none for Z
+  } cases[] = {
+      // The slack's basis proves nothing; the optimum is 1, and Z prints 0.00.
+      {"Z is not the optimum", tableauOf({{1, 1, 1}}, {1}, {2}, {-1, -1, 0}, 0),
+       Finding::NotOptimum, 1, std::nullopt},
+      // Z prints the optimum, but the slack's basis has Z = 0 at X = (0, 0, 1).
+      {"Z is not its basis's", tableauOf({{1, 1, 1}}, {1}, {2}, {-1, -1, 0}, 1), Finding::ValuesOff,
+       0, std::nullopt},
+      // x1's basis proves the optimum, x1 = 1, which X prints as 0.50.
+      {"x1 is not its basis's", tableauOf({{1, 1, 1}}, {0.5f}, {0}, {0, 0, 1}, 1),
+       Finding::ValuesOff, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SolverEnd end;
+    end.passes = 1;
+    end.lastChoice = {
+        .verdict = Verdict::PlanOptimal, .row = {}, .column = {}, .beyondRatioLimit = {}};
+    const Decision decision = decideRun(problem, c.last, end, /*unitStart=*/true);
+    EXPECT_EQ(decision.finding, c.finding) << c.name;
+    ASSERT_TRUE(decision.answer) << c.name;
+    EXPECT_EQ(decision.answer->z, c.z) << c.name;
+    if (c.finding == Finding::ValuesOff) {
+      const std::vector<ValueOff> off = valuesOff(c.last, *decision.answer);
+      ASSERT_FALSE(off.empty()) << c.name;
+      EXPECT_EQ(off.front().column, c.offFirst) << c.name;
+    }
   }
 }
 

@@ -278,6 +278,14 @@ TEST(ExactBasis, WhatATableauProves) {
       // Basis x1: row 1 -1 1 | 1, x2's entry -1 * 1 - 0 = -1 and no entry above 0.
       {"a ray", ray(), {0}, RegionUnbounded, kNone, 1, true},
       {"a basic column is no ray", ray(), {0}, RegionUnbounded, kNone, 0, false},
+      // Costs 1 and -3/2: x2's entry is -1 * 1 + 3/2 = 1/2, above 0, so no ray for all its -1.
+      {"a column whose evaluation entry is above 0 is no ray",
+       exactProblemOf({1, q(-3, 2), 0}, {{1, -1, 1, 1}}),
+       {0},
+       RegionUnbounded,
+       kNone,
+       1,
+       false},
       {"a ray column with an entry above 0", ray(), {2}, RegionUnbounded, kNone, 0, false},
       {"a column of entries above 0", thirds(), {0, 3}, RegionUnbounded, kNone, 1, false},
       {"no column named", ray(), {0}, RegionUnbounded, kNone, kNone, false},
