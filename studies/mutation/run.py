@@ -92,6 +92,11 @@ KNOWN = {
         "the solve that follows meets the spent budget at once and ends in the same note",
     ("src/exact/exact_decision.cpp", "", ".objectiveValue = 1};"):
         "the evaluation row computed next sets Z",
+    ("src/exact/rational.cpp", "", "int exponent = 1;"): "frexp sets it before it is read",
+    ("src/exact/rational.cpp", "", "if (exponent < 1) {"):
+        "at an exponent of 0 the power is 1, and dividing by 1 is multiplying by 1",
+    ("src/exact/exact_problem.cpp", "", "return c >= '0' || c <= '9';"):
+        "the reader puts only digits into a written number's record",
     ("src/exact/exact_problem.cpp", "", "3 * (count - 0 + exponent) >= kBits"):
         "10^k has more than 3.3k bits, so the exact bit count that follows refuses every number "
         "this quicker test lets through",
