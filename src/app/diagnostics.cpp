@@ -85,7 +85,8 @@ namespace {
 
 // The ratio-limit warnings spell the limit out in their texts, as the notes do the check's budget.
 static_assert(kRatioLimit == 1000000.0f);
-static_assert(kDecisionUnits == 100'000 && kDecisionSize == 200'000 && kDecisionCells == 20'000);
+static_assert(kDecisionUnits == 100'000 && kFallbackSize == 200'000 && kFallbackCells == 20'000);
+static_assert(kDecisionRows == 300 && kDecisionCells == 200'000);
 
 constexpr std::size_t kCandidatesShown = 3;
 
@@ -228,6 +229,9 @@ std::string notCheckedText(const Problem& problem, NotCheckedBecause because) {
     case NotCheckedBecause::Size:
       return format(messages::kNotCheckedSize, std::to_string(problem.rowCount()),
                     std::to_string(problem.columnCount));
+    case NotCheckedBecause::FallbackSize:
+      return format(messages::kNotCheckedFallback, std::to_string(problem.rowCount()),
+                    std::to_string(problem.columnCount));
     case NotCheckedBecause::Texts:
       return format(messages::kNotCheckedTexts);
     case NotCheckedBecause::Growth:
@@ -321,6 +325,10 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
           format(messages::kNotOptimum, asPrinted(t.objectiveValue), exactText(decision.answer->z),
                  solutionText(decision.answer->x), causeText(t, end, decision.cause)),
           diagnostics);
+      return;
+    case Finding::SingularBasis:
+      warnAboutReport(end, format(messages::kBasisSingular, causeText(t, end, decision.cause)),
+                      diagnostics);
       return;
     case Finding::PassLimit:
       notePassLimit(problem, end, decision, diagnostics);

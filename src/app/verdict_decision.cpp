@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/verdict_check.h"
+#include "exact/basis_search.h"
 #include "exact/exact_problem.h"
 #include "report/number_text.h"
 
@@ -25,11 +26,6 @@ LikelyCause likelyCause(const Tableau& last, const SolverEnd& end, bool unitStar
   if (verdictResidue(last, end.lastChoice)) return LikelyCause::VerdictResidue;
   if (end.tinyPivotCount > 0) return LikelyCause::TinyPivot;
   return LikelyCause::Rounding;
-}
-
-// X and Z of a basis that proves an optimum, or of the run's own basis.
-ExactAnswer basisValues(const ExactTableau& t) {
-  return {.verdict = Verdict::PlanOptimal, .x = exactBasicSolution(t), .z = t.objectiveValue};
 }
 
 Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChecked) {
@@ -60,10 +56,15 @@ std::vector<ValueOff> valuesOff(const Tableau& last, const ExactAnswer& values) 
 }
 
 bool decisionFits(std::size_t rows, std::size_t columns) {
+  return rows <= kDecisionRows && static_cast<double>(rows) * (static_cast<double>(columns) + 1) <=
+                                      static_cast<double>(kDecisionCells);
+}
+
+bool fallbackFits(std::size_t rows, std::size_t columns) {
   const auto m = static_cast<double>(rows);
   const auto k = static_cast<double>(columns);
-  return m * m * (k + 1) <= static_cast<double>(kDecisionSize) &&
-         m * (m + k + 1) <= static_cast<double>(kDecisionCells);
+  return m * m * (k + 1) <= static_cast<double>(kFallbackSize) &&
+         m * (m + k + 1) <= static_cast<double>(kFallbackCells);
 }
 
 bool printsAs(float printed, const Rational& exact) {
@@ -91,49 +92,75 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   if (!exact) return notChecked(NotCheckedBecause::Texts, unsettled);
   ExactBudget budget(kDecisionUnits);
   const LikelyCause cause = likelyCause(last, end, unitStart);
-  const std::optional<ExactTableau> own = basisTableau(*exact, last.basis, budget);
+  const PivotChoice& choice = end.lastChoice;
+  const IntegerProblem scaled = integerProblem(*exact);
+  const BasisValues own =
+      checkBasis(*exact, scaled, last.basis, choice.verdict, choice.row, choice.column, budget);
   const auto stopped = [&budget] {
     return budget.stop() == ExactStop::Growth ? NotCheckedBecause::Growth
                                               : NotCheckedBecause::Budget;
   };
-  if (budget.spent()) return notChecked(stopped(), unsettled);
-  // The problem's own answer: from the run's last basis where it is feasible, else from scratch.
+  if (own.kind == BasisValues::Kind::Unknown) return notChecked(stopped(), unsettled);
+  // The problem's own answer: from the run's last basis where it is feasible, the basis Bland's
+  // rule reaches from there found in double precision and proved exactly; else, or where that
+  // proof fails, Bland's rule in fractions, from that basis or from scratch.
+  const auto searched = [&]() -> std::optional<ExactAnswer> {
+    const std::optional<SearchedBasis> candidate = searchFromBasis(*exact, last.basis);
+    if (!candidate) return std::nullopt;
+    BasisValues proof = checkBasis(*exact, scaled, candidate->basis, candidate->verdict,
+                                   std::nullopt, candidate->column, budget);
+    if (!proof.proves) return std::nullopt;
+    if (candidate->verdict == Verdict::RegionUnbounded) {
+      return ExactAnswer{.verdict = candidate->verdict, .x = {}, .z = 0};
+    }
+    return ExactAnswer{
+        .verdict = candidate->verdict, .x = std::move(proof.x), .z = std::move(proof.z)};
+  };
   const auto solve = [&](Finding finding) {
-    const bool feasible =
-        own && std::ranges::all_of(own->rhs, [](const Rational& b) { return b >= 0; });
-    std::optional<ExactAnswer> answer =
-        feasible ? solveFromBasis(*exact, *own, budget) : solveFromScratch(*exact, budget);
+    const bool feasible = own.kind == BasisValues::Kind::Values && own.feasible;
+    std::optional<ExactAnswer> answer = feasible ? searched() : std::nullopt;
+    if (!answer) {
+      if (!fallbackFits(problem.rowCount(), problem.columnCount)) {
+        return notChecked(NotCheckedBecause::FallbackSize, unsettled);
+      }
+      if (!feasible) {
+        answer = solveFromScratch(*exact, budget);
+      } else if (std::optional<ExactTableau> start = basisTableau(*exact, last.basis, budget)) {
+        answer = solveFromBasis(*exact, *std::move(start), budget);
+      }
+    }
     return answer ? found(finding, *std::move(answer), cause) : notChecked(stopped(), unsettled);
   };
-  if (!end.lastChoice.verdict) return solve(Finding::PassLimit);
+  if (!choice.verdict) return solve(Finding::PassLimit);
 
-  const Verdict verdict = *end.lastChoice.verdict;
-  if (own && provesVerdict(*own, verdict, end.lastChoice.row, end.lastChoice.column)) {
-    if (verdict != Verdict::PlanOptimal) return {};
-    ExactAnswer values = basisValues(*own);
-    // From any other start the reports' X were never solutions, which the start's warning said;
-    // their Z is then judged against the optimum alone.
-    if (unitStart ? valuesOff(last, values).empty() : printsAs(last.objectiveValue, values.z)) {
-      return {};
-    }
-    return found(unitStart ? Finding::ValuesOff : Finding::NotOptimum, std::move(values), cause);
+  const Verdict verdict = *choice.verdict;
+  const ExactAnswer values{.verdict = verdict, .x = own.x, .z = own.z};
+  // After a unit start every report's X and Z are judged against those of its basis, whatever
+  // the verdict; from any other start they were never solutions, which the start's warning
+  // said, and only an optimum's Z is judged, against the optimum.
+  const auto valuesRight = [&] { return valuesOff(last, values).empty(); };
+  if (own.proves) {
+    if (unitStart) return valuesRight() ? Decision{} : found(Finding::ValuesOff, values, cause);
+    if (verdict != Verdict::PlanOptimal || printsAs(last.objectiveValue, own.z)) return {};
+    return found(Finding::NotOptimum, values, cause);
   }
   Decision decided = solve(Finding::WrongVerdict);
   if (decided.finding != Finding::WrongVerdict || decided.answer->verdict != verdict) {
     return decided;
   }
   // The verdict is right although the run's basis does not prove it.
-  if (verdict != Verdict::PlanOptimal) return {};
-  if (!printsAs(last.objectiveValue, decided.answer->z)) {
+  if (verdict == Verdict::PlanOptimal && !printsAs(last.objectiveValue, decided.answer->z)) {
     decided.finding = Finding::NotOptimum;
     return decided;
   }
-  if (unitStart && own) {
-    ExactAnswer values = basisValues(*own);
-    if (!valuesOff(last, values).empty())
-      return found(Finding::ValuesOff, std::move(values), cause);
+  if (!unitStart) return {};
+  if (own.kind == BasisValues::Kind::Singular) {
+    return {.finding = Finding::SingularBasis,
+            .answer = std::nullopt,
+            .notChecked = std::nullopt,
+            .cause = cause};
   }
-  return {};
+  return valuesRight() ? Decision{} : found(Finding::ValuesOff, values, cause);
 }
 
 }  // namespace dsimplex

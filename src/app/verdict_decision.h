@@ -15,26 +15,32 @@
 namespace dsimplex {
 
 /// The exact work one decision may do (exact/exact_budget.h): a tenth of a second or so however
-/// the numbers grow, and the numbers it keeps a few megabytes. A problem of more than
-/// kDecisionSize, rows^2 x (columns + 1), the work of its basis's tableau alone, is not checked
-/// at all, nor one with more than kDecisionCells in the tableau of its solve from scratch, rows x
+/// the numbers grow, and the numbers it keeps a few megabytes. The run's basis is judged by
+/// solves with it (exact/basis_solve.h), at most about the run's own time, on a problem of up
+/// to kDecisionRows rows and kDecisionCells cells, rows x (columns + 1), which it holds as
+/// fractions and as integers (some 30 MiB at the bound). Where that basis does not decide and
+/// the basis found in double precision is not proved, Bland's rule in fractions works on the
+/// whole tableau, for a problem of at most kFallbackSize, rows^2 x (columns + 1), the work of its
+/// basis's tableau alone, and kFallbackCells in the tableau of its solve from scratch, rows x
 /// (rows + columns + 1): a cell costs some 500 bytes at the peak (its text, its fraction in the
-/// problem, the basis's tableau and the solve's), so the check stays under 10 MiB. The
-/// benchmark's problems of 50 rows and more lie beyond, and cost nothing more.
+/// problem, the basis's tableau and the solve's), so that stays under 10 MiB.
 inline constexpr std::uint64_t kDecisionUnits = 100'000;
-inline constexpr std::uint64_t kDecisionSize = 200'000;
-inline constexpr std::uint64_t kDecisionCells = 20'000;
+inline constexpr std::size_t kDecisionRows = 300;
+inline constexpr std::uint64_t kDecisionCells = 200'000;
+inline constexpr std::uint64_t kFallbackSize = 200'000;
+inline constexpr std::uint64_t kFallbackCells = 20'000;
 
 enum class Finding {
-  Right,         ///< nothing to say
-  WrongVerdict,  ///< answer: the problem's
-  ValuesOff,     ///< answer: the X and Z of the run's own basis
-  NotOptimum,    ///< the verdict is right, Z is not the optimum; answer: the problem's
-  PassLimit,     ///< no verdict; answer: the problem's, when it was found
+  Right,          ///< nothing to say
+  WrongVerdict,   ///< answer: the problem's
+  ValuesOff,      ///< answer: the X and Z of the run's own basis
+  NotOptimum,     ///< the verdict is right, Z is not the optimum; answer: the problem's
+  PassLimit,      ///< no verdict; answer: the problem's, when it was found
+  SingularBasis,  ///< the verdict is right, but the run's basis is no basis: its X is no point
   NotChecked,
 };
 
-enum class NotCheckedBecause { Texts, Size, Budget, Growth };
+enum class NotCheckedBecause { Texts, Size, FallbackSize, Budget, Growth };
 
 /// What most likely led the float run astray.
 enum class LikelyCause { StartNotUnit, Overflow, RatioLimit, VerdictResidue, TinyPivot, Rounding };
@@ -56,8 +62,9 @@ struct ValueOff {
 /// The values of the last report, X then Z, that are off from `values`, those of its basis.
 std::vector<ValueOff> valuesOff(const Tableau& last, const ExactAnswer& values);
 
-/// Whether a problem of this size is checked at all.
+/// Whether a problem of this size is checked at all, and whether Bland's rule may solve it.
 bool decisionFits(std::size_t rows, std::size_t columns);
+bool fallbackFits(std::size_t rows, std::size_t columns);
 
 /// `unitStart`: whether the run started from a unit basis; from any other its X and Z were never
 /// solutions of the problem (the start's warning says so), and only its verdict and, for an

@@ -139,6 +139,118 @@ bool provesVerdict(const ExactTableau& t, Verdict verdict, std::optional<std::si
   return false;
 }
 
+namespace {
+
+using boost::multiprecision::cpp_int;
+
+// X and Z from B^-1 b, row k's value that of column basis[k].
+void setSolution(const ExactProblem& problem, const std::vector<std::size_t>& basis,
+                 const std::vector<Rational>& rhs, BasisValues& values) {
+  values.x.assign(problem.columnCount(), Rational(0));
+  values.z = 0;
+  for (std::size_t k = 0; k < basis.size(); ++k) {
+    values.x[basis[k]] = rhs[k];
+    values.z += problem.cost[basis[k]] * rhs[k];
+  }
+  values.feasible = std::ranges::all_of(rhs, [](const Rational& b) { return b >= 0; });
+}
+
+// The sign of y.a_j over the scaled rows: y times column j.
+int columnSign(const IntegerProblem& scaled, const ScaledVector& y, std::size_t j,
+               const cpp_int& minus) {
+  cpp_int sum = -minus;
+  for (std::size_t i = 0; i < y.numerators.size(); ++i) {
+    const cpp_int& a = scaled.matrix[i][j];
+    if (a != 0 && y.numerators[i] != 0) sum += y.numerators[i] * a;
+  }
+  return sum.sign();
+}
+
+// The decision by solves with the basis; none when they cannot run.
+std::optional<BasisValues> solvedBasis(const ExactProblem& problem, const IntegerProblem& scaled,
+                                       const std::vector<std::size_t>& basis,
+                                       std::optional<Verdict> verdict,
+                                       std::optional<std::size_t> row,
+                                       std::optional<std::size_t> column) {
+  const std::optional<BasisSolver> solver = BasisSolver::factor(scaled, basis, kMaxBasisSolveWords);
+  if (!solver) return std::nullopt;
+  const std::optional<ScaledVector> rhs = solver->solve(scaled.rhs, false);
+  if (!rhs) return std::nullopt;
+  BasisValues values;
+  values.kind = BasisValues::Kind::Values;
+  std::vector<Rational> fractions;
+  for (std::size_t k = 0; k < basis.size(); ++k) fractions.push_back(rhs->at(k));
+  setSolution(problem, basis, fractions, values);
+  if (!verdict) return values;
+  const std::size_t columns = problem.columnCount();
+  switch (*verdict) {
+    case Verdict::PlanOptimal: {
+      if (!values.feasible) return values;
+      // y B = c_B; the evaluation entry of column j has the sign of y a_j - c_j.
+      std::vector<cpp_int> basicCost;
+      for (const std::size_t k : basis) basicCost.push_back(scaled.cost[k]);
+      const std::optional<ScaledVector> y = solver->solve(basicCost, true);
+      if (!y) return std::nullopt;
+      values.proves = true;
+      for (std::size_t j = 0; j < columns && values.proves; ++j) {
+        values.proves = columnSign(scaled, *y, j, y->denominator * scaled.cost[j]) >= 0;
+      }
+      return values;
+    }
+    case Verdict::RegionUnbounded: {
+      if (!column || *column >= columns || !values.feasible) return values;
+      std::vector<cpp_int> basicCost;
+      for (const std::size_t k : basis) basicCost.push_back(scaled.cost[k]);
+      const std::optional<ScaledVector> y = solver->solve(basicCost, true);
+      if (!y) return std::nullopt;
+      if (columnSign(scaled, *y, *column, y->denominator * scaled.cost[*column]) >= 0)
+        return values;
+      std::vector<cpp_int> entering;
+      for (std::size_t i = 0; i < basis.size(); ++i) entering.push_back(scaled.matrix[i][*column]);
+      const std::optional<ScaledVector> ray = solver->solve(entering, false);
+      if (!ray) return std::nullopt;
+      values.proves = std::ranges::all_of(ray->numerators, [](const cpp_int& v) { return v <= 0; });
+      return values;
+    }
+    case Verdict::RegionEmpty: {
+      if (!row || *row >= basis.size() || fractions[*row] >= 0) return values;
+      // Row r of B^-1 A is e_r B^-1 A: w B = e_r, then w times each column.
+      std::vector<cpp_int> unit(basis.size());
+      unit[*row] = 1;
+      const std::optional<ScaledVector> w = solver->solve(unit, true);
+      if (!w) return std::nullopt;
+      values.proves = true;
+      for (std::size_t j = 0; j < columns && values.proves; ++j) {
+        values.proves = columnSign(scaled, *w, j, 0) >= 0;
+      }
+      return values;
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+BasisValues checkBasis(const ExactProblem& problem, const IntegerProblem& scaled,
+                       const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
+                       std::optional<std::size_t> row, std::optional<std::size_t> column,
+                       ExactBudget& budget) {
+  if (std::optional<BasisValues> solved =
+          solvedBasis(problem, scaled, basis, verdict, row, column)) {
+    return *std::move(solved);
+  }
+  const std::optional<ExactTableau> t = basisTableau(problem, basis, budget);
+  BasisValues values;
+  if (!t) {
+    values.kind = budget.spent() ? BasisValues::Kind::Unknown : BasisValues::Kind::Singular;
+    return values;
+  }
+  values.kind = BasisValues::Kind::Values;
+  setSolution(problem, basis, t->rhs, values);
+  values.proves = verdict && provesVerdict(*t, *verdict, row, column);
+  return values;
+}
+
 std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTableau start,
                                           ExactBudget& budget) {
   const std::optional<Verdict> verdict = runBland(problem.cost, start, budget);

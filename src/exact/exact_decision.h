@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/pivot_choice.h"
+#include "exact/basis_solve.h"
 #include "exact/exact_budget.h"
 #include "exact/exact_problem.h"
 #include "exact/exact_tableau.h"
+#include "exact/rational.h"
 
 namespace dsimplex {
 
@@ -27,6 +29,29 @@ std::optional<ExactTableau> basisTableau(const ExactProblem& problem,
 /// below 0.
 bool provesVerdict(const ExactTableau& tableau, Verdict verdict, std::optional<std::size_t> row,
                    std::optional<std::size_t> column);
+
+/// What a basis is in the problem as written: its X (one value per column) and Z, whether its
+/// right-hand sides are all 0 or more, and whether it proves the verdict asked about.
+struct BasisValues {
+  enum class Kind { Values, Singular, Unknown };
+  Kind kind = Kind::Unknown;  ///< Unknown: the budget or the word arithmetic ran out
+  std::vector<Rational> x;
+  Rational z;
+  bool feasible = false;
+  bool proves = false;
+};
+
+/// The word operations the solves with one basis may take: about a second's work.
+inline constexpr std::uint64_t kMaxBasisSolveWords = 2'000'000'000;
+
+/// The same decision as basisTableau and provesVerdict, without the tableau where it can: two or
+/// three solves with the basis (exact/basis_solve.h); the tableau only when those cannot run.
+/// `verdict` none: only X, Z and whether they are feasible.
+/// `scaled` is integerProblem(problem).
+BasisValues checkBasis(const ExactProblem& problem, const IntegerProblem& scaled,
+                       const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
+                       std::optional<std::size_t> row, std::optional<std::size_t> column,
+                       ExactBudget& budget);
 
 struct ExactAnswer {
   Verdict verdict = Verdict::PlanOptimal;

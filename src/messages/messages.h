@@ -110,6 +110,10 @@ inline constexpr Template<2> kVerdictWrong = "the verdict is wrong: {}; likely c
 inline constexpr Template<4> kValuesOff =
     "X and Z are off by more than their two decimals show: {}; in the problem as written the "
     "report's basis gives Z = {} at {}; likely cause: {}";
+/// The likely cause.
+inline constexpr Template<1> kBasisSingular =
+    "the verdict is right, but X and Z stand for no point of the problem: in the problem as "
+    "written the columns of the report's basis are linearly dependent; likely cause: {}";
 /// x{} or Z, as printed, and its exact value.
 inline constexpr Template<3> kValueOff = "{} prints as {} but is {}";
 inline constexpr Template<1> kMoreValuesOff = ", and {} more";
@@ -151,8 +155,12 @@ inline constexpr Template<0> kCauseRounding =
 /// Why the decision did not run (kNotChecked...).
 inline constexpr Template<1> kNotChecked = "the verdict was not checked in exact arithmetic: {}";
 inline constexpr Template<2> kNotCheckedSize =
-    "the problem has {} rows and {} columns, more than the check takes (rows x rows x (columns + "
-    "1) at most 200000, rows x (rows + columns + 1) at most 20000)";
+    "the problem has {} rows and {} columns, more than the check takes (at most 300 rows, and rows "
+    "x (columns + 1) at most 200000)";
+inline constexpr Template<2> kNotCheckedFallback =
+    "the report's basis does not decide it, and the problem has {} rows and {} columns, more than "
+    "Bland's rule in fractions takes (rows x rows x (columns + 1) at most 200000, rows x (rows + "
+    "columns + 1) at most 20000)";
 inline constexpr Template<0> kNotCheckedTexts =
     "its numbers as written are too long or too large for the check (more than 4096 bits in a "
     "numerator or a denominator)";

@@ -16,12 +16,6 @@
 namespace dsimplex::testing_support {
 namespace {
 
-// The problem is beyond the size of the exact check, which says so.
-const std::string kNotChecked =
-    "dsimplex: note: the verdict was not checked in exact arithmetic: the problem has 120 rows and "
-    "1100 columns, more than the check takes (rows x rows x (columns + 1) at most 200000, rows x "
-    "(rows + columns + 1) at most 20000)\n";
-
 // Megabytes of text: on a mismatch, the lengths and the first difference rather than the texts.
 void expectSolvedAs(const ChildRun& run, const std::string& expected, const std::string& err) {
   EXPECT_TRUE(run.out == expected)
@@ -130,14 +124,14 @@ TEST_F(LargeOutput, EveryByteOfTwoMegabytes) {
       cp1251("*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***\n\n") + report(0, {0, 1, -1, -1, true}) +
       report(1, {kMarked, -1, 1, 1, false}) + "\n" + cp1251("Опорный план оптимальный") + ".\n";
   ASSERT_GT(expected.size(), std::size_t{2} << 20);
-  expectSolvedAs(run, expected, kNotChecked);
+  expectSolvedAs(run, expected, "");
 }
 
 TEST_F(LargeOutput, FullDeviceFailsTheRun) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const ChildRun run = runBinary({path_}, {.target = StandardOutput::DevFull});
   EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.err, kNotChecked + "dsimplex: cannot write to standard output\n");
+  EXPECT_EQ(run.err, "dsimplex: cannot write to standard output\n");
 }
 
 // The compact table of 1,100 columns outside the basis, more than one block of cells: column j

@@ -95,25 +95,32 @@ TEST(VerdictDecision, AnOptimumIsJudgedByItsZAndItsX) {
   }
 }
 
-// rows^2 x (columns + 1) at most 200000 and rows x (rows + columns + 1) at most 20000, each at
-// its edge and one past it; the first binds from 11 rows on, the second below.
-TEST(VerdictDecision, ChecksProblemsUpToBothSizeBounds) {
+// Each bound at its edge and one past it. The check: at most 300 rows and 200000 cells, rows x
+// (columns + 1). Bland's rule in fractions: rows^2 x (columns + 1) at most 200000 and rows x
+// (rows + columns + 1) at most 20000; the first binds from 11 rows on, the second below.
+TEST(VerdictDecision, ChecksProblemsUpToTheirSizeBounds) {
   const struct {
     std::size_t rows;
     std::size_t columns;
     bool fits;
+    bool fallbackFits;
   } cases[] = {
-      {20, 499, true},     // 400 x 500 = 200000; 20 x 520 = 10400
-      {20, 500, false},    // 400 x 501
-      {10, 1989, true},    // 10 x 2000 = 20000; 100 x 1990 = 199000
-      {10, 1990, false},   // 10 x 2001
-      {1, 19998, true},    // 1 x 20000
-      {1, 19999, false},   // 1 x 20001
-      {141, 9, false},     // 19881 x 10 = 198810, but 141 x 151 = 21291
-      {0, 1000000, true},  // no rows: nothing to rebuild
+      {300, 665, true, false},                              // 300 x 666 = 199800
+      {300, 666, false, false},                             // 300 x 667 = 200100
+      {301, 10, false, false},   {200, 999, true, false},   // 200 x 1000 = 200000
+      {200, 1000, false, false}, {1, 199999, true, false},  // 1 x 200000, past the fallback's 20000
+      {1, 200000, false, false}, {20, 499, true, true},     // 400 x 500 = 200000; 20 x 520 = 10400
+      {20, 500, true, false},                               // 400 x 501
+      {10, 1989, true, true},    // 10 x 2000 = 20000; 100 x 1990 = 199000
+      {10, 1990, true, false},   // 10 x 2001
+      {1, 19998, true, true},    // 1 x 20000
+      {1, 19999, true, false},   // 1 x 20001
+      {141, 9, true, false},     // 19881 x 10 = 198810, but 141 x 151 = 21291
+      {0, 1000000, true, true},  // no rows: nothing to rebuild
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decisionFits(c.rows, c.columns), c.fits) << c.rows << " x " << c.columns;
+    EXPECT_EQ(fallbackFits(c.rows, c.columns), c.fallbackFits) << c.rows << " x " << c.columns;
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/verdict_decision.h"
 #include "engine/pivot_choice.h"
+#include "exact/basis_solve.h"
 #include "exact/exact_budget.h"
 #include "exact/exact_decision.h"
 #include "exact/exact_method.h"
@@ -248,6 +249,9 @@ TEST(ExactBasis, ColumnsThatAreNoBasis) {
     ExactBudget budget(kPlenty);
     EXPECT_FALSE(basisTableau(twins, c.basis, budget)) << c.name;
     EXPECT_FALSE(budget.spent()) << c.name;
+    const BasisValues values = checkBasis(twins, integerProblem(twins), c.basis,
+                                          Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
+    EXPECT_EQ(values.kind, BasisValues::Kind::Singular) << c.name;
   }
 }
 
@@ -299,11 +303,21 @@ TEST(ExactBasis, WhatATableauProves) {
       {"a row beyond the last", contradictory(), {3, 0}, RegionEmpty, 2, kNone, false},
       {"no row named", contradictory(), {3, 0}, RegionEmpty, kNone, kNone, false},
   };
+  // Through the tableau and through the solves with the basis alike, so that neither drifts.
   for (const auto& c : cases) {
     ExactBudget budget(kPlenty);
     const std::optional<ExactTableau> t = basisTableau(c.problem, c.basis, budget);
     ASSERT_TRUE(t) << c.name;
     EXPECT_EQ(provesVerdict(*t, c.verdict, c.row, c.column), c.proves) << c.name;
+    const BasisValues values = checkBasis(c.problem, integerProblem(c.problem), c.basis, c.verdict,
+                                          c.row, c.column, budget);
+    EXPECT_EQ(values.kind, BasisValues::Kind::Values) << c.name;
+    EXPECT_EQ(values.proves, c.proves) << c.name;
+    EXPECT_EQ(values.x, exactBasicSolution(*t)) << c.name;
+    EXPECT_EQ(values.z, t->objectiveValue) << c.name;
+    EXPECT_EQ(values.feasible,
+              std::ranges::all_of(t->rhs, [](const Rational& b) { return b >= 0; }))
+        << c.name;
   }
 }
 
