@@ -25,8 +25,11 @@ the report's basis gives Z = V at X" after an optimum, or a pass-limit note) agr
 glpsol's verdict and, for an optimum, its Z is glpsol's exactly and its X a feasible point of the
 problem as written (A.x = b in fractions, x >= 0) with c.x = Z. A warning that X and Z are off
 is verified when, besides, each "E prints as P but is V" has P as the last report prints E,
-|P - V| > 0.005 and V the stated X or Z; on a right run it is "X off, warned (verified)" or
-"claim wrong", any other alarm on a right run a false alarm. "no answer" counts the warned wrong
+|P - V| > 0.005 and V the stated X or Z, and the stated X solves A.x = b with c.x = Z (and x >= 0
+after an optimum); on a right run it is "X off, warned (verified)" or "claim wrong". A warning
+that X and Z stand for no point is verified when the last report's basic columns are linearly
+dependent in fractions: "singular basis, warned (verified)" or "claim wrong". Any other alarm on
+a right run is a false alarm. "no answer" counts the warned wrong
 runs whose alarms state none, "Z off, start warned" the runs of the right verdict but not its
 Z from a start that is not a unit basis, which the program judges by the verdict alone, as the
 start's warning says; "not checked" the runs with the note that the verdict was not checked in
@@ -58,15 +61,17 @@ VERDICTS = {
     "Область допустимых решений разомкнутая.": "unbounded",
     "Область допустимых решений пустая.": "empty",
 }
-ALARMS = ("verdict wrong", "values off", "not optimum", "other")
+ALARMS = ("verdict wrong", "values off", "not optimum", "singular", "other")
 
 COLUMNS = ["problems", "glpsol: optimal/unbounded/empty", "right", "false alarm",
-           "X off, warned (verified)", "claim wrong", "start not a unit basis", "wrong",
+           "X off, warned (verified)", "singular basis, warned (verified)", "X off, silent",
+           "claim wrong",
+           "start not a unit basis", "wrong",
            "wrong, warned", "wrong, silent", "Z off, start warned", "answer agrees",
            "answer differs", "no answer",
            "ran out", "ran out, warned", "ran out, answer agrees", "ran out, answer differs",
            "ran out, not solved", "not checked"]
-BAD = {"false alarm": "false-alarm", "claim wrong": "claim-wrong", "wrong, silent": "silent-wrong",
+BAD = {"false alarm": "false-alarm", "claim wrong": "claim-wrong", "X off, silent": "x-off-silent", "wrong, silent": "silent-wrong",
        "no answer": "no-answer", "answer differs": "wrong-answer",
        "ran out, answer differs": "wrong-answer", "unreadable": "unreadable"}
 KEEP = 5
@@ -161,8 +166,10 @@ def answer_fault(answer, truth, problem):
     return f"stated X: {fault}" if fault else None
 
 
-def off_fault(report, said, printed, truth, problem):
-    """Why a warning that X and Z are off is not true of the report it names, or None."""
+def off_fault(report, said, printed, truth, problem, verdict):
+    """Why a warning that X and Z are off is not true of the report it names, or None. After an
+    optimum the basis's X is a feasible point; after any other verdict a basic solution, which
+    may have entries below 0."""
     (_, z, x), entries, _ = said
     if report != max(printed, default=None):
         return f"report [{report}] is not the last"
@@ -180,11 +187,41 @@ def off_fault(report, said, printed, truth, problem):
                 return f"{name} prints as {shown}, within 0.005 of {value}"
         except (ValueError, OverflowError):  # inf, nan: off whatever the value
             pass
-    fault = exact.point_fault(problem, x, z)
+    fault = exact.point_fault(problem, x, z, feasible=verdict == "optimal")
     if fault:
         return f"the basis's X: {fault}"
     if truth.verdict == "optimal" and not truth.is_z(z):
         return f"the basis's Z = {z}, glpsol {truth.z}"
+    return None
+
+
+def printed_fault(printed, bases, problem):
+    """Why the last report's X and Z do not print as its basis's exact values (to 0.005), or
+    None when they do."""
+    if not printed:
+        return None
+    last = max(printed)
+    xs, z_printed = printed[last]
+    costs, rows = problem
+    basis = bases.get(last, [])
+    if len(basis) != len(rows):
+        return None
+    x = exact.solve([[row[0][j - 1] for j in basis] for row in rows], [row[1] for row in rows])
+    if x is None:
+        return f"report [{last}]: its basis is singular"
+    values = dict.fromkeys(range(1, len(costs) + 1), Fraction(0))
+    for j, v in zip(basis, x):
+        values.setdefault(j, v)
+        values[j] = v
+    z = sum(costs[j - 1] * v for j, v in values.items())
+    for name, shown, value in [(f"x{j}", xs[j - 1], values[j]) for j in range(1, len(xs) + 1)] + [
+            ("Z", z_printed, z)]:
+        try:
+            if abs(Fraction(shown) - value) <= Fraction(1, 200):
+                continue
+        except (ValueError, OverflowError, TypeError):  # inf, nan
+            pass
+        return f"report [{last}]: {name} prints as {shown} but is {value}"
     return None
 
 
@@ -230,13 +267,22 @@ def classes_of(outcome, verdict, truth, problem, out, err):
         elif about == "not checked":
             classes["not checked"] = None
         elif about == "values off":
-            fault = off_fault(report, said, printed, truth, problem)
+            fault = off_fault(report, said, printed, truth, problem, verdict)
             if fault:
                 classes["claim wrong"] = f"{fault}: {text}"
             elif outcome == "right":
                 classes["X off, warned (verified)"] = None
             if verdict == "optimal":
                 answers.append((text, said[0], fault))
+        elif about == "singular":
+            basis = stated.bases(out).get(report)
+            costs, rows = problem
+            if report != max(printed, default=None) or not basis:
+                classes["claim wrong"] = f"report [{report}] is not the last: {text}"
+            elif exact.rank([[row[0][j - 1] for j in basis] for row in rows]) == len(rows):
+                classes["claim wrong"] = f"the basis {basis} is not singular: {text}"
+            elif outcome == "right":
+                classes["singular basis, warned (verified)"] = None
         elif about in ALARMS:
             if outcome == "right":
                 classes["false alarm"] = text
@@ -250,6 +296,10 @@ def classes_of(outcome, verdict, truth, problem, out, err):
                 classes["ran out, answer differs" if fault else "ran out, answer agrees"] = (
                     f"{fault}: {text}" if fault else None)
     alarmed = [text for text, about, _, _ in parsed if about in ALARMS]
+    if outcome == "right" and not alarmed and "start not a unit basis" not in classes:
+        fault = printed_fault(printed, stated.bases(out), problem)
+        if fault:
+            classes["X off, silent"] = fault
     if outcome == "ran out" and alarmed:
         classes["ran out, warned"] = None
     if outcome == "wrong":

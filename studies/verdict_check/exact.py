@@ -20,15 +20,31 @@ def solve(matrix, rhs):
     return [rows[k][n] / rows[k][k] for k in range(n)]
 
 
-def point_fault(problem, point, z):
-    """Why point ({column from 1: value}, every other 0) is not a feasible point of the problem
-    with c.x = z, or None when it is."""
+def rank(matrix):
+    """The rank of a matrix of Fractions (a list of rows)."""
+    rows = [list(row) for row in matrix]
+    found = 0
+    for k in range(len(rows[0]) if rows else 0):
+        pivot = next((i for i in range(found, len(rows)) if rows[i][k] != 0), None)
+        if pivot is None:
+            continue
+        rows[found], rows[pivot] = rows[pivot], rows[found]
+        for i in range(found + 1, len(rows)):
+            factor = rows[i][k] / rows[found][k]
+            rows[i] = [a - factor * p for a, p in zip(rows[i], rows[found])]
+        found += 1
+    return found
+
+
+def point_fault(problem, point, z, feasible=True):
+    """Why point ({column from 1: value}, every other 0) is not a point of the problem (with x >=
+    0 when `feasible`) with c.x = z, or None when it is."""
     costs, rows = problem
     outside = [j for j in point if not 1 <= j <= len(costs)]
     if outside:
         return f"x{outside[0]} is not a column"
     negative = [j for j, v in point.items() if v < 0]
-    if negative:
+    if negative and feasible:
         return f"x{negative[0]} = {point[negative[0]]} is negative"
     for i, (a, b) in enumerate(rows, 1):
         value = sum(a[j - 1] * v for j, v in point.items())

@@ -21,6 +21,8 @@ LINES = [
                                VALUE + r" at ([^;]*)" + CAUSE)),
     ("pass limit", re.compile(r"the pass limit of .*? ran out without a verdict: [^;]*; (.*?)"
                               r"(?:; --passes N sets a higher limit)?$")),
+    ("singular", re.compile(r"the verdict is right, but X and Z stand for no point of the "
+                            r"problem: .*" + CAUSE)),
     ("start", re.compile(r"the starting basis is not a unit basis: ")),
     ("not checked", re.compile(r"the verdict was not checked in exact arithmetic: ")),
 ]
@@ -100,3 +102,10 @@ def reports(out):
         z = re.search(r"^Z=(\S+)", body, re.M)
         found[int(number)] = (x.group(1).split(", ") if x else [], z.group(1) if z else None)
     return found
+
+
+def bases(out):
+    """{report: its basic columns, from 1, row by row} of the standard output."""
+    parts = re.split(r"^\[(\d+)\]$", out, flags=re.M)
+    return {int(number): [int(j) for j in re.findall(r"^ *x(\d+) *\|", body, re.M)]
+            for number, body in zip(parts[1::2], parts[2::2])}
