@@ -88,26 +88,33 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   const Finding unsettled = end.lastChoice.verdict ? Finding::NotChecked : Finding::PassLimit;
   if (!decisionFits(problem.rowCount(), problem.columnCount))
     return notChecked(NotCheckedBecause::Size, unsettled);
-  const std::optional<ExactProblem> exact = exactProblem(problem);
-  if (!exact) return notChecked(NotCheckedBecause::Texts, unsettled);
+  const std::optional<IntegerProblem> integers = integerProblem(problem);
+  if (!integers) return notChecked(NotCheckedBecause::Texts, unsettled);
+  const IntegerProblem& scaled = *integers;
+  // Bland's rule in fractions needs the problem in fractions; a problem too large for it is held
+  // only in integers, so that the check's memory stays near the problem's own.
+  const std::optional<ExactProblem> exact =
+      fallbackFits(problem.rowCount(), problem.columnCount) ? exactProblem(problem) : std::nullopt;
+  const ExactProblem* const fractions = exact ? &*exact : nullptr;
   ExactBudget budget(kDecisionUnits);
   const LikelyCause cause = likelyCause(last, end, unitStart);
   const PivotChoice& choice = end.lastChoice;
-  const IntegerProblem scaled = integerProblem(*exact);
   const BasisValues own =
-      checkBasis(*exact, scaled, last.basis, choice.verdict, choice.row, choice.column, budget);
+      checkBasis(scaled, fractions, last.basis, choice.verdict, choice.row, choice.column, budget);
   const auto stopped = [&budget] {
     return budget.stop() == ExactStop::Growth ? NotCheckedBecause::Growth
                                               : NotCheckedBecause::Budget;
   };
-  if (own.kind == BasisValues::Kind::Unknown) return notChecked(stopped(), unsettled);
+  if (own.kind == BasisValues::Kind::Unknown) {
+    return notChecked(fractions ? stopped() : NotCheckedBecause::FallbackSize, unsettled);
+  }
   // The problem's own answer: from the run's last basis where it is feasible, the basis Bland's
   // rule reaches from there found in double precision and proved exactly; else, or where that
   // proof fails, Bland's rule in fractions, from that basis or from scratch.
   const auto searched = [&]() -> std::optional<ExactAnswer> {
-    const std::optional<SearchedBasis> candidate = searchFromBasis(*exact, last.basis);
+    const std::optional<SearchedBasis> candidate = searchFromBasis(scaled, last.basis);
     if (!candidate) return std::nullopt;
-    BasisValues proof = checkBasis(*exact, scaled, candidate->basis, candidate->verdict,
+    BasisValues proof = checkBasis(scaled, fractions, candidate->basis, candidate->verdict,
                                    std::nullopt, candidate->column, budget);
     if (!proof.proves) return std::nullopt;
     if (candidate->verdict == Verdict::RegionUnbounded) {
@@ -120,9 +127,7 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
     const bool feasible = own.kind == BasisValues::Kind::Values && own.feasible;
     std::optional<ExactAnswer> answer = feasible ? searched() : std::nullopt;
     if (!answer) {
-      if (!fallbackFits(problem.rowCount(), problem.columnCount)) {
-        return notChecked(NotCheckedBecause::FallbackSize, unsettled);
-      }
+      if (!fractions) return notChecked(NotCheckedBecause::FallbackSize, unsettled);
       if (!feasible) {
         answer = solveFromScratch(*exact, budget);
       } else if (std::optional<ExactTableau> start = basisTableau(*exact, last.basis, budget)) {

@@ -38,14 +38,17 @@ void pivot(Dense& t, std::vector<double>& delta, std::size_t r, std::size_t s) {
 
 }  // namespace
 
-std::optional<SearchedBasis> searchFromBasis(const ExactProblem& problem,
+std::optional<SearchedBasis> searchFromBasis(const IntegerProblem& problem,
                                              const std::vector<std::size_t>& basis) {
   const std::size_t m = problem.rowCount();
   const std::size_t n = problem.columnCount();
   if (basis.size() != m) return std::nullopt;
   Dense t{.rows = m, .columns = n, .cells = std::vector<double>(m * (n + 1))};
   for (std::size_t i = 0; i < m; ++i) {
-    for (std::size_t j = 0; j < n; ++j) t.at(i, j) = static_cast<double>(problem.matrix[i][j]);
+    const IntegerRow& row = problem.matrix[i];
+    for (std::size_t j = 0; j < n; ++j) {
+      t.at(i, j) = row.inWords() ? static_cast<double>(row.word(j)) : static_cast<double>(row[j]);
+    }
     t.at(i, n) = static_cast<double>(problem.rhs[i]);
   }
   // The evaluation row as -c, Z in its last place; each pivot brings it up to date.

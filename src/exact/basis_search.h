@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/pivot_choice.h"
-#include "exact/exact_problem.h"
+#include "exact/basis_solve.h"
 
 namespace dsimplex {
 
@@ -19,7 +19,7 @@ struct SearchedBasis {
 };
 
 /// None when the basis is singular in double precision or the pivots ran past their limit.
-std::optional<SearchedBasis> searchFromBasis(const ExactProblem& problem,
+std::optional<SearchedBasis> searchFromBasis(const IntegerProblem& problem,
                                              const std::vector<std::size_t>& basis);
 
 }  // namespace dsimplex

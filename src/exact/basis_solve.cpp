@@ -89,33 +89,6 @@ std::optional<std::pair<cpp_int, cpp_int>> reconstruct(const cpp_int& t, const c
 
 }  // namespace
 
-IntegerProblem integerProblem(const ExactProblem& problem) {
-  // Most entries are whole, or share the row's denominator: the multiple then stands.
-  const auto widen = [](cpp_int& scale, const Rational& value) {
-    const cpp_int& d = denominator(value);
-    if (d != 1 && scale % d != 0) scale = boost::multiprecision::lcm(scale, d);
-  };
-  const auto scaledBy = [](const cpp_int& scale, const Rational& value) {
-    const cpp_int& d = denominator(value);
-    return d == 1 ? cpp_int(numerator(value) * scale) : cpp_int(numerator(value) * (scale / d));
-  };
-  IntegerProblem scaled;
-  for (std::size_t i = 0; i < problem.rowCount(); ++i) {
-    cpp_int scale = 1;
-    widen(scale, problem.rhs[i]);
-    for (const Rational& entry : problem.matrix[i]) widen(scale, entry);
-    std::vector<cpp_int> row;
-    row.reserve(problem.matrix[i].size());
-    for (const Rational& entry : problem.matrix[i]) row.push_back(scaledBy(scale, entry));
-    scaled.matrix.push_back(std::move(row));
-    scaled.rhs.push_back(scaledBy(scale, problem.rhs[i]));
-  }
-  cpp_int scale = 1;
-  for (const Rational& c : problem.cost) widen(scale, c);
-  for (const Rational& c : problem.cost) scaled.cost.push_back(scaledBy(scale, c));
-  return scaled;
-}
-
 std::optional<BasisSolver> BasisSolver::factor(const IntegerProblem& problem,
                                                const std::vector<std::size_t>& basis,
                                                std::uint64_t maxWords) {
@@ -133,7 +106,7 @@ std::optional<BasisSolver> BasisSolver::factor(const IntegerProblem& problem,
   std::vector<cpp_int> rowSquares(n);
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t k = 0; k < n; ++k) {
-      const cpp_int& entry = problem.matrix[i][basis[k]];
+      const cpp_int entry = problem.matrix[i][basis[k]];
       if (abs(entry) >= kLargestEntry) return std::nullopt;
       dense[i * n + k] = static_cast<std::int64_t>(entry);
       columnSquares[k] += entry * entry;

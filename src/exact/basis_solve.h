@@ -21,16 +21,6 @@ struct ScaledVector {
   Rational at(std::size_t j) const { return {numerators[j], denominator}; }
 };
 
-/// The problem's rows, each times the least common multiple of its denominators (right-hand side
-/// included), and the costs times theirs: the same solutions, and evaluation entries of the same
-/// signs, in integers.
-struct IntegerProblem {
-  std::vector<std::vector<boost::multiprecision::cpp_int>> matrix;
-  std::vector<boost::multiprecision::cpp_int> rhs;
-  std::vector<boost::multiprecision::cpp_int> cost;
-};
-IntegerProblem integerProblem(const ExactProblem& problem);
-
 class BasisSolver {
  public:
   /// None when the columns are no basis (a repeat or outside the problem), when an entry is too

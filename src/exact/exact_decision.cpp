@@ -144,14 +144,15 @@ namespace {
 using boost::multiprecision::cpp_int;
 
 // X and Z from B^-1 b, row k's value that of column basis[k].
-void setSolution(const ExactProblem& problem, const std::vector<std::size_t>& basis,
+void setSolution(const IntegerProblem& scaled, const std::vector<std::size_t>& basis,
                  const std::vector<Rational>& rhs, BasisValues& values) {
-  values.x.assign(problem.columnCount(), Rational(0));
+  values.x.assign(scaled.columnCount(), Rational(0));
   values.z = 0;
   for (std::size_t k = 0; k < basis.size(); ++k) {
     values.x[basis[k]] = rhs[k];
-    values.z += problem.cost[basis[k]] * rhs[k];
+    values.z += scaled.cost[basis[k]] * rhs[k];
   }
+  values.z /= scaled.costScale;
   values.feasible = std::ranges::all_of(rhs, [](const Rational& b) { return b >= 0; });
 }
 
@@ -160,14 +161,19 @@ int columnSign(const IntegerProblem& scaled, const ScaledVector& y, std::size_t 
                const cpp_int& minus) {
   cpp_int sum = -minus;
   for (std::size_t i = 0; i < y.numerators.size(); ++i) {
-    const cpp_int& a = scaled.matrix[i][j];
-    if (a != 0 && y.numerators[i] != 0) sum += y.numerators[i] * a;
+    const IntegerRow& row = scaled.matrix[i];
+    if (y.numerators[i] == 0) continue;
+    if (!row.inWords()) {
+      sum += y.numerators[i] * row[j];
+    } else if (row.word(j) != 0) {
+      sum += y.numerators[i] * row.word(j);
+    }
   }
   return sum.sign();
 }
 
 // The decision by solves with the basis; none when they cannot run.
-std::optional<BasisValues> solvedBasis(const ExactProblem& problem, const IntegerProblem& scaled,
+std::optional<BasisValues> solvedBasis(const IntegerProblem& scaled,
                                        const std::vector<std::size_t>& basis,
                                        std::optional<Verdict> verdict,
                                        std::optional<std::size_t> row,
@@ -180,9 +186,9 @@ std::optional<BasisValues> solvedBasis(const ExactProblem& problem, const Intege
   values.kind = BasisValues::Kind::Values;
   std::vector<Rational> fractions;
   for (std::size_t k = 0; k < basis.size(); ++k) fractions.push_back(rhs->at(k));
-  setSolution(problem, basis, fractions, values);
+  setSolution(scaled, basis, fractions, values);
   if (!verdict) return values;
-  const std::size_t columns = problem.columnCount();
+  const std::size_t columns = scaled.columnCount();
   switch (*verdict) {
     case Verdict::PlanOptimal: {
       if (!values.feasible) return values;
@@ -231,22 +237,22 @@ std::optional<BasisValues> solvedBasis(const ExactProblem& problem, const Intege
 
 }  // namespace
 
-BasisValues checkBasis(const ExactProblem& problem, const IntegerProblem& scaled,
+BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
                        const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
                        std::optional<std::size_t> row, std::optional<std::size_t> column,
                        ExactBudget& budget) {
-  if (std::optional<BasisValues> solved =
-          solvedBasis(problem, scaled, basis, verdict, row, column)) {
+  if (std::optional<BasisValues> solved = solvedBasis(scaled, basis, verdict, row, column)) {
     return *std::move(solved);
   }
-  const std::optional<ExactTableau> t = basisTableau(problem, basis, budget);
   BasisValues values;
+  if (problem == nullptr) return values;
+  const std::optional<ExactTableau> t = basisTableau(*problem, basis, budget);
   if (!t) {
     values.kind = budget.spent() ? BasisValues::Kind::Unknown : BasisValues::Kind::Singular;
     return values;
   }
   values.kind = BasisValues::Kind::Values;
-  setSolution(problem, basis, t->rhs, values);
+  setSolution(scaled, basis, t->rhs, values);
   values.proves = verdict && provesVerdict(*t, *verdict, row, column);
   return values;
 }

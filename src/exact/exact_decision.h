@@ -45,10 +45,10 @@ struct BasisValues {
 inline constexpr std::uint64_t kMaxBasisSolveWords = 2'000'000'000;
 
 /// The same decision as basisTableau and provesVerdict, without the tableau where it can: two or
-/// three solves with the basis (exact/basis_solve.h); the tableau only when those cannot run.
-/// `verdict` none: only X, Z and whether they are feasible.
-/// `scaled` is integerProblem(problem).
-BasisValues checkBasis(const ExactProblem& problem, const IntegerProblem& scaled,
+/// three solves with the basis (exact/basis_solve.h); where those cannot run, the tableau of
+/// `problem` (whose integerProblem is `scaled`), or Unknown when it is not given. `verdict` none:
+/// only X, Z and whether they are feasible.
+BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
                        const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
                        std::optional<std::size_t> row, std::optional<std::size_t> column,
                        ExactBudget& budget);

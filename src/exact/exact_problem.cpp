@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,34 +98,111 @@ bool consistent(const Problem& problem) {
                      });
 }
 
-}  // namespace
-
-std::optional<ExactProblem> exactProblem(const Problem& problem) {
-  if (!consistent(problem)) return std::nullopt;
+// The problem's values in file order: the costs into `cost`, then each row with its right-hand
+// side handed to `takeRow`. False where a value has no exact form or the record is not of this
+// problem.
+template <typename TakeRow>
+bool readValues(const Problem& problem, std::vector<Rational>& cost, TakeRow takeRow) {
+  if (!consistent(problem)) return false;
   ExactValues values(problem.written);
-  ExactProblem exact;
-  exact.cost.resize(problem.columnCount);
+  cost.resize(problem.columnCount);
   for (std::size_t j = 0; j < problem.cost.size(); ++j) {
     if (j >= problem.columnCount) {
       values.skip();
-    } else if (!values.take(problem.cost[j], exact.cost[j])) {
-      return std::nullopt;
+    } else if (!values.take(problem.cost[j], cost[j])) {
+      return false;
     }
   }
-  exact.matrix.resize(problem.rowCount());
-  exact.rhs.resize(problem.rowCount());
   for (std::size_t i = 0; i < problem.rowCount(); ++i) {
-    exact.matrix[i].resize(problem.columnCount);
+    std::vector<Rational> row(problem.columnCount);
     for (std::size_t j = 0; j < problem.columnCount; ++j) {
-      if (!values.take(problem.matrix[i][j], exact.matrix[i][j])) return std::nullopt;
+      if (!values.take(problem.matrix[i][j], row[j])) return false;
     }
-    if (!values.take(problem.rhs[i], exact.rhs[i])) return std::nullopt;
+    Rational rhs;
+    if (!values.take(problem.rhs[i], rhs)) return false;
+    takeRow(std::move(row), std::move(rhs));
   }
   // A kept decimal whose place no number has: the record is not of this problem.
-  if (!values.allTaken()) return std::nullopt;
+  return values.allTaken();
+}
+
+// The least common multiple of the denominators, and each value times it.
+cpp_int commonDenominator(const std::vector<Rational>& values, const Rational* also) {
+  // Most entries are whole, or share the others' denominator: the multiple then stands.
+  cpp_int scale = 1;
+  const auto widen = [&scale](const Rational& value) {
+    const cpp_int& d = denominator(value);
+    if (d != 1 && scale % d != 0) scale = boost::multiprecision::lcm(scale, d);
+  };
+  for (const Rational& value : values) widen(value);
+  if (also != nullptr) widen(*also);
+  return scale;
+}
+
+cpp_int scaledBy(const cpp_int& scale, const Rational& value) {
+  const cpp_int& d = denominator(value);
+  return d == 1 ? cpp_int(numerator(value) * scale) : cpp_int(numerator(value) * (scale / d));
+}
+
+void appendScaledRow(const std::vector<Rational>& row, const Rational& rhs,
+                     IntegerProblem& scaled) {
+  const cpp_int scale = commonDenominator(row, &rhs);
+  std::vector<cpp_int> integers;
+  integers.reserve(row.size());
+  for (const Rational& entry : row) integers.push_back(scaledBy(scale, entry));
+  scaled.matrix.emplace_back(std::move(integers));
+  scaled.rhs.push_back(scaledBy(scale, rhs));
+}
+
+void setScaledCost(const std::vector<Rational>& cost, IntegerProblem& scaled) {
+  scaled.costScale = commonDenominator(cost, nullptr);
+  for (const Rational& c : cost) scaled.cost.push_back(scaledBy(scaled.costScale, c));
+}
+
+}  // namespace
+
+IntegerRow::IntegerRow(std::vector<cpp_int> values) : size_(values.size()) {
+  const bool fit = std::ranges::all_of(values, [](const cpp_int& v) {
+    return v >= std::numeric_limits<std::int64_t>::min() &&
+           v <= std::numeric_limits<std::int64_t>::max();
+  });
+  if (!fit) {
+    big_ = std::move(values);
+    return;
+  }
+  words_.reserve(size_);
+  for (const cpp_int& v : values) words_.push_back(static_cast<std::int64_t>(v));
+}
+
+std::optional<ExactProblem> exactProblem(const Problem& problem) {
+  ExactProblem exact;
+  const bool read = readValues(problem, exact.cost, [&](std::vector<Rational> row, Rational rhs) {
+    exact.matrix.push_back(std::move(row));
+    exact.rhs.push_back(std::move(rhs));
+  });
+  if (!read) return std::nullopt;
   exact.basis = problem.basis;
   exact.layout = problem.layout;
   return exact;
+}
+
+IntegerProblem integerProblem(const ExactProblem& problem) {
+  IntegerProblem scaled;
+  for (std::size_t i = 0; i < problem.rowCount(); ++i)
+    appendScaledRow(problem.matrix[i], problem.rhs[i], scaled);
+  setScaledCost(problem.cost, scaled);
+  return scaled;
+}
+
+std::optional<IntegerProblem> integerProblem(const Problem& problem) {
+  IntegerProblem scaled;
+  std::vector<Rational> cost;
+  const bool read = readValues(problem, cost, [&](std::vector<Rational> row, Rational rhs) {
+    appendScaledRow(row, rhs, scaled);
+  });
+  if (!read) return std::nullopt;
+  setScaledCost(cost, scaled);
+  return scaled;
 }
 
 }  // namespace dsimplex

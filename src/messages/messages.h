@@ -158,9 +158,9 @@ inline constexpr Template<2> kNotCheckedSize =
     "the problem has {} rows and {} columns, more than the check takes (at most 300 rows, and rows "
     "x (columns + 1) at most 200000)";
 inline constexpr Template<2> kNotCheckedFallback =
-    "the report's basis does not decide it, and the problem has {} rows and {} columns, more than "
-    "Bland's rule in fractions takes (rows x rows x (columns + 1) at most 200000, rows x (rows + "
-    "columns + 1) at most 20000)";
+    "the solves with the report's basis do not decide it, and the problem has {} rows and {} "
+    "columns, more than the check takes in fractions (rows x rows x (columns + 1) at most 200000, "
+    "rows x (rows + columns + 1) at most 20000)";
 inline constexpr Template<0> kNotCheckedTexts =
     "its numbers as written are too long or too large for the check (more than 4096 bits in a "
     "numerator or a denominator)";

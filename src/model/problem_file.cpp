@@ -277,6 +277,9 @@ LoadResult loadProblem(NumberReader& reader, Problem& problem, KeepTexts keepTex
     return {.status = LoadStatus::ReadFailed, .error = {}, .readErrno = reader.readErrno()};
   }
   if (!ok) return {.status = LoadStatus::Malformed, .error = loader.error()};
+  // The texts stay for the whole run, beside the exact check's own copy: no room to spare.
+  loaded.written.places.shrink_to_fit();
+  loaded.written.decimals.shrink_to_fit();
   problem = std::move(loaded);
   return {.trailing = loader.trailing()};
 }

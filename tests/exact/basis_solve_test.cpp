@@ -132,9 +132,14 @@ TEST(BasisSolve, ThePrimesEdges) {
   EXPECT_FALSE(BasisSolver::factor(scaled, {0, 1, 2}, kWords));
   ExactBudget budget(kPlenty);
   const BasisValues values =
-      checkBasis(all, scaled, {0, 1, 2}, Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
+      checkBasis(scaled, &all, {0, 1, 2}, Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
   EXPECT_EQ(values.kind, BasisValues::Kind::Values);
   EXPECT_EQ(values.x[2], Rational(3, 2147483587));
+  // Without the problem in fractions nothing decides.
+  EXPECT_EQ(checkBasis(scaled, nullptr, {0, 1, 2}, Verdict::PlanOptimal, std::nullopt, std::nullopt,
+                       budget)
+                .kind,
+            BasisValues::Kind::Unknown);
   // An entry of 2^62 is past the word arithmetic.
   EXPECT_FALSE(BasisSolver::factor(integerProblem(diagonal({1LL << 62})), {0}, kWords));
   EXPECT_TRUE(BasisSolver::factor(integerProblem(diagonal({(1LL << 62) - 1})), {0}, kWords));
@@ -156,10 +161,10 @@ TEST(BasisSearch, ReachesWhereBlandsRuleInFractionsEnds) {
     ASSERT_TRUE(start);
     const std::optional<ExactAnswer> bland = solveFromBasis(p, *start, budget);
     ASSERT_TRUE(bland);
-    const std::optional<SearchedBasis> found = searchFromBasis(p, p.basis);
+    const std::optional<SearchedBasis> found = searchFromBasis(integerProblem(p), p.basis);
     ASSERT_TRUE(found) << "trial " << trial;
     EXPECT_EQ(found->verdict, bland->verdict) << "trial " << trial;
-    const BasisValues proof = checkBasis(p, integerProblem(p), found->basis, found->verdict,
+    const BasisValues proof = checkBasis(integerProblem(p), &p, found->basis, found->verdict,
                                          std::nullopt, found->column, budget);
     EXPECT_TRUE(proof.proves) << "trial " << trial;
     if (bland->verdict == Verdict::PlanOptimal) {

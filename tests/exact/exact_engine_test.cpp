@@ -249,7 +249,7 @@ TEST(ExactBasis, ColumnsThatAreNoBasis) {
     ExactBudget budget(kPlenty);
     EXPECT_FALSE(basisTableau(twins, c.basis, budget)) << c.name;
     EXPECT_FALSE(budget.spent()) << c.name;
-    const BasisValues values = checkBasis(twins, integerProblem(twins), c.basis,
+    const BasisValues values = checkBasis(integerProblem(twins), &twins, c.basis,
                                           Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
     EXPECT_EQ(values.kind, BasisValues::Kind::Singular) << c.name;
   }
@@ -309,7 +309,7 @@ TEST(ExactBasis, WhatATableauProves) {
     const std::optional<ExactTableau> t = basisTableau(c.problem, c.basis, budget);
     ASSERT_TRUE(t) << c.name;
     EXPECT_EQ(provesVerdict(*t, c.verdict, c.row, c.column), c.proves) << c.name;
-    const BasisValues values = checkBasis(c.problem, integerProblem(c.problem), c.basis, c.verdict,
+    const BasisValues values = checkBasis(integerProblem(c.problem), &c.problem, c.basis, c.verdict,
                                           c.row, c.column, budget);
     EXPECT_EQ(values.kind, BasisValues::Kind::Values) << c.name;
     EXPECT_EQ(values.proves, c.proves) << c.name;
