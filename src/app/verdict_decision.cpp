@@ -91,22 +91,34 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   const std::optional<IntegerProblem> integers = integerProblem(problem);
   if (!integers) return notChecked(NotCheckedBecause::Texts, unsettled);
   const IntegerProblem& scaled = *integers;
-  // Bland's rule in fractions needs the problem in fractions; a problem too large for it is held
-  // only in integers, so that the check's memory stays near the problem's own.
-  const std::optional<ExactProblem> exact =
-      fallbackFits(problem.rowCount(), problem.columnCount) ? exactProblem(problem) : std::nullopt;
-  const ExactProblem* const fractions = exact ? &*exact : nullptr;
+  // Bland's rule in fractions needs the problem in fractions, made where it is first needed; a
+  // problem too large for it is held only in integers, so that the check's memory stays near the
+  // problem's own.
+  std::optional<ExactProblem> exact;
+  const auto fractions = [&]() -> const ExactProblem* {
+    if (!exact && fallbackFits(problem.rowCount(), problem.columnCount))
+      exact = exactProblem(problem);
+    return exact ? &*exact : nullptr;
+  };
   ExactBudget budget(kDecisionUnits);
+  // What a basis is and proves: by the solves, else by its tableau in fractions.
+  const auto check = [&](const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
+                         std::optional<std::size_t> row, std::optional<std::size_t> column) {
+    if (std::optional<BasisValues> solved = solveBasis(scaled, basis, verdict, row, column))
+      return *std::move(solved);
+    const ExactProblem* const whole = fractions();
+    return whole ? tableauBasis(scaled, *whole, basis, verdict, row, column, budget)
+                 : BasisValues{};
+  };
   const LikelyCause cause = likelyCause(last, end, unitStart);
   const PivotChoice& choice = end.lastChoice;
-  const BasisValues own =
-      checkBasis(scaled, fractions, last.basis, choice.verdict, choice.row, choice.column, budget);
+  const BasisValues own = check(last.basis, choice.verdict, choice.row, choice.column);
   const auto stopped = [&budget] {
     return budget.stop() == ExactStop::Growth ? NotCheckedBecause::Growth
                                               : NotCheckedBecause::Budget;
   };
   if (own.kind == BasisValues::Kind::Unknown) {
-    return notChecked(fractions ? stopped() : NotCheckedBecause::FallbackSize, unsettled);
+    return notChecked(fractions() ? stopped() : NotCheckedBecause::FallbackSize, unsettled);
   }
   // The problem's own answer: from the run's last basis where it is feasible, the basis Bland's
   // rule reaches from there found in double precision and proved exactly; else, or where that
@@ -114,8 +126,8 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   const auto searched = [&]() -> std::optional<ExactAnswer> {
     const std::optional<SearchedBasis> candidate = searchFromBasis(scaled, last.basis);
     if (!candidate) return std::nullopt;
-    BasisValues proof = checkBasis(scaled, fractions, candidate->basis, candidate->verdict,
-                                   std::nullopt, candidate->column, budget);
+    BasisValues proof =
+        check(candidate->basis, candidate->verdict, std::nullopt, candidate->column);
     if (!proof.proves) return std::nullopt;
     if (candidate->verdict == Verdict::RegionUnbounded) {
       return ExactAnswer{.verdict = candidate->verdict, .x = {}, .z = 0};
@@ -127,11 +139,12 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
     const bool feasible = own.kind == BasisValues::Kind::Values && own.feasible;
     std::optional<ExactAnswer> answer = feasible ? searched() : std::nullopt;
     if (!answer) {
-      if (!fractions) return notChecked(NotCheckedBecause::FallbackSize, unsettled);
+      const ExactProblem* const whole = fractions();
+      if (!whole) return notChecked(NotCheckedBecause::FallbackSize, unsettled);
       if (!feasible) {
-        answer = solveFromScratch(*exact, budget);
-      } else if (std::optional<ExactTableau> start = basisTableau(*exact, last.basis, budget)) {
-        answer = solveFromBasis(*exact, *std::move(start), budget);
+        answer = solveFromScratch(*whole, budget);
+      } else if (std::optional<ExactTableau> start = basisTableau(*whole, last.basis, budget)) {
+        answer = solveFromBasis(*whole, *std::move(start), budget);
       }
     }
     return answer ? found(finding, *std::move(answer), cause) : notChecked(stopped(), unsettled);

@@ -53,7 +53,13 @@ std::optional<SearchedBasis> searchFromBasis(const IntegerProblem& problem,
   }
   // The evaluation row as -c, Z in its last place; each pivot brings it up to date.
   std::vector<double> delta(n + 1);
-  for (std::size_t j = 0; j < n; ++j) delta[j] = -static_cast<double>(problem.cost[j]);
+  double largestCost = 1;
+  for (std::size_t j = 0; j < n; ++j) {
+    delta[j] = -static_cast<double>(problem.cost[j]);
+    largestCost = std::fmax(largestCost, std::fabs(delta[j]));
+  }
+  // The costs are scaled to integers: an evaluation entry counts as 0 relative to them.
+  const double zeroEntry = kZero * largestCost;
   // The basis's columns, each about the largest entry of a row not yet taken.
   std::vector<std::size_t> basic(m);
   std::vector<bool> taken(m);
@@ -76,7 +82,7 @@ std::optional<SearchedBasis> searchFromBasis(const IntegerProblem& problem,
   for (std::size_t pass = 0; pass < limit; ++pass) {
     std::optional<std::size_t> entering;
     for (std::size_t j = 0; j < n && !entering; ++j) {
-      if (delta[j] < -kZero) entering = j;
+      if (delta[j] < -zeroEntry) entering = j;
     }
     if (!entering)
       return SearchedBasis{.verdict = Verdict::PlanOptimal, .basis = basic, .column = std::nullopt};

@@ -172,12 +172,13 @@ int columnSign(const IntegerProblem& scaled, const ScaledVector& y, std::size_t 
   return sum.sign();
 }
 
-// The decision by solves with the basis; none when they cannot run.
-std::optional<BasisValues> solvedBasis(const IntegerProblem& scaled,
-                                       const std::vector<std::size_t>& basis,
-                                       std::optional<Verdict> verdict,
-                                       std::optional<std::size_t> row,
-                                       std::optional<std::size_t> column) {
+}  // namespace
+
+std::optional<BasisValues> solveBasis(const IntegerProblem& scaled,
+                                      const std::vector<std::size_t>& basis,
+                                      std::optional<Verdict> verdict,
+                                      std::optional<std::size_t> row,
+                                      std::optional<std::size_t> column) {
   const std::optional<BasisSolver> solver = BasisSolver::factor(scaled, basis, kMaxBasisSolveWords);
   if (!solver) return std::nullopt;
   const std::optional<ScaledVector> rhs = solver->solve(scaled.rhs, false);
@@ -235,18 +236,12 @@ std::optional<BasisValues> solvedBasis(const IntegerProblem& scaled,
   return values;
 }
 
-}  // namespace
-
-BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
-                       const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
-                       std::optional<std::size_t> row, std::optional<std::size_t> column,
-                       ExactBudget& budget) {
-  if (std::optional<BasisValues> solved = solvedBasis(scaled, basis, verdict, row, column)) {
-    return *std::move(solved);
-  }
+BasisValues tableauBasis(const IntegerProblem& scaled, const ExactProblem& problem,
+                         const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
+                         std::optional<std::size_t> row, std::optional<std::size_t> column,
+                         ExactBudget& budget) {
   BasisValues values;
-  if (problem == nullptr) return values;
-  const std::optional<ExactTableau> t = basisTableau(*problem, basis, budget);
+  const std::optional<ExactTableau> t = basisTableau(problem, basis, budget);
   if (!t) {
     values.kind = budget.spent() ? BasisValues::Kind::Unknown : BasisValues::Kind::Singular;
     return values;
@@ -255,6 +250,17 @@ BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem
   setSolution(scaled, basis, t->rhs, values);
   values.proves = verdict && provesVerdict(*t, *verdict, row, column);
   return values;
+}
+
+BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
+                       const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
+                       std::optional<std::size_t> row, std::optional<std::size_t> column,
+                       ExactBudget& budget) {
+  if (std::optional<BasisValues> solved = solveBasis(scaled, basis, verdict, row, column)) {
+    return *std::move(solved);
+  }
+  if (problem == nullptr) return {};
+  return tableauBasis(scaled, *problem, basis, verdict, row, column, budget);
 }
 
 std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTableau start,

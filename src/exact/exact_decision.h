@@ -48,6 +48,16 @@ inline constexpr std::uint64_t kMaxBasisSolveWords = 2'000'000'000;
 /// three solves with the basis (exact/basis_solve.h); where those cannot run, the tableau of
 /// `problem` (whose integerProblem is `scaled`), or Unknown when it is not given. `verdict` none:
 /// only X, Z and whether they are feasible.
+/// Its two halves: by the solves alone (none when they cannot run), and by the tableau alone.
+std::optional<BasisValues> solveBasis(const IntegerProblem& scaled,
+                                      const std::vector<std::size_t>& basis,
+                                      std::optional<Verdict> verdict,
+                                      std::optional<std::size_t> row,
+                                      std::optional<std::size_t> column);
+BasisValues tableauBasis(const IntegerProblem& scaled, const ExactProblem& problem,
+                         const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
+                         std::optional<std::size_t> row, std::optional<std::size_t> column,
+                         ExactBudget& budget);
 BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
                        const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
                        std::optional<std::size_t> row, std::optional<std::size_t> column,

@@ -33,6 +33,7 @@ std::optional<ExactProblem> exactProblem(const Problem& problem);
 /// A row of integers, held as 64-bit words where every entry fits one (a quarter of the room).
 class IntegerRow {
  public:
+  explicit IntegerRow(std::vector<std::int64_t> words);
   explicit IntegerRow(std::vector<boost::multiprecision::cpp_int> values);
   std::size_t size() const { return size_; }
   boost::multiprecision::cpp_int operator[](std::size_t j) const {
