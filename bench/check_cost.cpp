@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
     checks.push_back(micros(ran, checked));
     if (round == 0) {
       std::printf("%zu x %zu: finding %d%s\n", problem.rowCount(), problem.columnCount,
-                  static_cast<int>(decision.finding),
-                  decision.notChecked ? " (not checked)" : "");
+                  static_cast<int>(decision.finding), decision.notChecked ? " (not checked)" : "");
     }
   }
   const double run = median(runs);

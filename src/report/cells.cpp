@@ -183,13 +183,16 @@ DSIMPLEX_HOT_LOOP char* writeBlock(char* out, const float* values, const std::ui
 
 }  // namespace
 
+char* writeCell(char* out, float value) {
+  const CellCode code = cellCode(value);
+  return code.whole != kWideCell ? putSixCharacterCell(out, code) : writeWideCell(out, value);
+}
+
 char* writeCells(char* out, CellRow& row) {
   if (row.count < kCellGroup) {
-    // Too short a row for the block's loops to pay, such as the one cell of a right-hand side.
+    // Too short a row for the block's loops to pay.
     for (std::size_t i = 0; i < row.count; ++i) {
-      const float value = row.values[row.columns != nullptr ? row.columns[i] : i];
-      const CellCode code = cellCode(value);
-      out = code.whole != kWideCell ? putSixCharacterCell(out, code) : writeWideCell(out, value);
+      out = writeCell(out, row.values[row.columns != nullptr ? row.columns[i] : i]);
       if (i == row.markAt) out[-2] = '*';
     }
     row.count = 0;

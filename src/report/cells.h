@@ -29,6 +29,9 @@ struct CellRow {
   }
 };
 
+/// Writes one cell without a mark at `out`, which has room for kMaxCell bytes; returns its end.
+char* writeCell(char* out, float value);
+
 /// Writes the next cells of `row` at `out`, which has room() bytes: a block of them, or all when
 /// fewer are left. Takes them off the row, so that a caller writes a whole row by calling until
 /// its count is 0; returns the end of their text.

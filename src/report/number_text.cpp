@@ -10,31 +10,8 @@ namespace dsimplex {
 
 namespace {
 
-/// "00" to "99", two characters each.
-constexpr char kDigitPairs[] =
-    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
-    "4748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293"
-    "949596979899";
-
 constexpr double kLargeMagnitude = 1e17;  // exact in double
 constexpr int kLargeDigits = 17;
-
-char* putPairBackward(std::uint64_t pair, char* end) {
-  end -= 2;
-  std::memcpy(end, kDigitPairs + 2 * pair, 2);
-  return end;
-}
-
-// Writes the decimal digits of `n` so that they end just before `end`; returns their start.
-char* putDigitsBackward(std::uint64_t n, char* end) {
-  while (n >= 100) {
-    end = putPairBackward(n % 100, end);
-    n /= 100;
-  }
-  if (n >= 10) return putPairBackward(n, end);
-  *--end = static_cast<char>('0' + n);
-  return end;
-}
 
 char* putTextBackward(std::string_view text, char* end) {
   end -= text.size();
@@ -94,15 +71,5 @@ char* formatFixed2(float value, int width, char* out) {
   std::memcpy(out, begin, static_cast<std::size_t>(length));
   return out + length;
 }
-
-namespace detail {
-
-char* putHundredthsBackward(std::uint64_t hundredths, char* end) {
-  end = putPairBackward(hundredths % 100, end);
-  *--end = '.';
-  return putDigitsBackward(hundredths / 100, end);
-}
-
-}  // namespace detail
 
 }  // namespace dsimplex

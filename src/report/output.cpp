@@ -67,7 +67,11 @@ void Output::cells(const float* values, const std::uint32_t* columns, std::size_
   }
 }
 
-void Output::cell(float value) { cells(&value, 1); }
+// The one cell of a basic variable's cost or of a right-hand side, twice a row in every report:
+// straight to the cell's text, past the row's loop.
+void Output::cell(float value) {
+  used_ = static_cast<std::size_t>(writeCell(reserve(kMaxCell), value) - buffer_.data());
+}
 
 void Output::number(float value, int width) {
   char* start = reserve(std::max(kMaxNumberText, static_cast<std::size_t>(std::max(width, 0))));
