@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/run_checks.h"
 #include "app/solver.h"
 #include "app/verdict_decision.h"
 #include "engine/basis_history.h"

@@ -15,6 +15,7 @@
 #include "app/child_process.h"
 #include "app/golden_files.h"
 #include "app/run.h"
+#include "app/run_checks.h"
 #include "support/cp1251.h"
 #include "support/tableaux.h"
 

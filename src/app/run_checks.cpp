@@ -1,0 +1,337 @@
+#include "app/run_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+#include "app/verdict_decision.h"
+#include "engine/verdict_check.h"
+#include "messages/messages.h"
+#include "report/fraction_text.h"
+#include "report/number_text.h"
+
+namespace dsimplex {
+
+using messages::format;
+
+namespace {
+
+// Rows and columns are numbered from 1 in every message.
+std::string number(std::size_t index) { return std::to_string(index + 1); }
+
+// "1 pass" or "N passes", as the notes on a run's passes say it.
+std::string passesText(long long passes) {
+  return passes == 1 ? format(messages::kOnePass)
+                     : format(messages::kPasses, std::to_string(passes));
+}
+
+// Two decimals, as the reports print the value.
+std::string asPrinted(float value) {
+  std::array<char, kMaxNumberText> buffer{};
+  char* const begin = buffer.data();
+  return {begin, formatFixed2(value, 0, begin)};
+}
+
+// Two decimals of a value the reports never show, such as a ratio.
+std::string twoDecimals(double value) {
+  // Room for the 309 digits of the largest double, its sign and its fraction.
+  std::array<char, 320> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, 2);
+  return {buffer.data(), result.ptr};
+}
+
+// The shortest text that reads back as the same float; a whole number in plain digits.
+std::string exact(float value) {
+  std::array<char, 64> buffer{};
+  // A whole number reads best as it was written, 3000000 rather than 3e+06.
+  const bool whole = std::fabs(value) < 1e16f && value == std::trunc(value);
+  const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, 0)
+                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return {buffer.data(), result.ptr};
+}
+
+}  // namespace
+
+namespace {
+
+// The ratio-limit warnings spell the limit out in their texts, as the notes do the check's budget.
+static_assert(kRatioLimit == 1000000.0f);
+static_assert(kDecisionUnits == 100'000 && kFallbackSize == 200'000 && kFallbackCells == 20'000);
+static_assert(kDecisionRows == 300 && kDecisionCells == 200'000);
+
+constexpr std::size_t kCandidatesShown = 3;
+
+// The last report is numbered from 0, as every report is.
+void warnAboutReport(const SolverEnd& end, const std::string& message, Diagnostics& diagnostics) {
+  diagnostics.warning(format(messages::kAboutReport, std::to_string(end.passes - 1), message));
+}
+
+void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
+  const PivotChoice& choice = end.lastChoice;
+  const std::vector<Candidate> candidates = candidatesBeyondRatioLimit(choice);
+  if (candidates.empty()) return;
+  const bool unbounded = choice.verdict == Verdict::RegionUnbounded;
+  const std::size_t shown = std::min(candidates.size(), kCandidatesShown);
+  std::string list;
+  for (std::size_t k = 0; k < shown; ++k) {
+    const Candidate& c = candidates[k];
+    if (k > 0) list += format(messages::kCandidateSeparator);
+    list += format(unbounded ? messages::kRowCandidate : messages::kColumnCandidate,
+                   number(c.index), asPrinted(c.entry), twoDecimals(c.ratio));
+  }
+  const std::string more =
+      candidates.size() > shown
+          ? format(messages::kMoreCandidates, std::to_string(candidates.size() - shown))
+          : "";
+  warnAboutReport(end,
+                  unbounded
+                      ? format(messages::kUnboundedMayBeWrong, number(*choice.column), list, more)
+                      : format(messages::kEmptyMayBeWrong, number(*choice.row), list, more),
+                  diagnostics);
+}
+
+void warnResidue(const Tableau& t, const SolverEnd& end, Diagnostics& diagnostics) {
+  const PivotChoice& choice = end.lastChoice;
+  const std::optional<float> residue = verdictResidue(t, choice);
+  if (!residue) return;
+  warnAboutReport(
+      end,
+      choice.verdict == Verdict::RegionEmpty
+          ? format(messages::kEmptyRestsOnResidue, number(*choice.row), exact(*residue))
+          : format(messages::kUnboundedRestsOnResidue, number(*choice.column), exact(*residue)),
+      diagnostics);
+}
+
+void warnResidual(const Problem& problem, const Tableau& t, const SolverEnd& end,
+                  Diagnostics& diagnostics) {
+  const std::optional<ResidualMiss> miss = firstResidualMiss(problem, t);
+  if (!miss) return;
+  const std::string sum = exact(static_cast<float>(miss->sum));
+  const std::string expected = exact(static_cast<float>(miss->expected));
+  const std::string more =
+      miss->otherRows > 0 ? format(messages::kMoreRowsMiss, std::to_string(miss->otherRows)) : "";
+  warnAboutReport(end,
+                  miss->row ? format(messages::kRowMissed, number(*miss->row), sum, expected, more)
+                            : format(messages::kObjectiveMissed, expected, sum),
+                  diagnostics);
+}
+
+// A whole number as it is, any other fraction with its two decimals beside it.
+std::string exactText(const Rational& value) {
+  const std::string fraction = fractionText(value);
+  if (fraction.find('/') == std::string::npos) return fraction;
+  return format(messages::kExactValue, fraction, twoDecimalsText(value));
+}
+
+// The non-zero entries of X, each as x{j} = fraction (decimals).
+std::string solutionText(const std::vector<Rational>& x) {
+  std::string list;
+  bool zeros = false;
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    if (x[j] == 0) {
+      zeros = true;
+      continue;
+    }
+    if (!list.empty()) list += format(messages::kValueSeparator);
+    list += format(messages::kVariableValue, number(j), exactText(x[j]));
+  }
+  if (list.empty()) return format(messages::kEveryVariableZero);
+  return zeros ? list + format(messages::kEveryOtherZero) : list;
+}
+
+// The first few printed values that are not the basis's own: "x8 prints as 94.77 but is
+// 49757/525 (94.78)".
+std::string valuesOffText(const Tableau& t, const ExactAnswer& basis) {
+  constexpr std::size_t kShown = 3;
+  const std::vector<ValueOff> off = valuesOff(t, basis);
+  std::string list;
+  for (std::size_t k = 0; k < off.size() && k < kShown; ++k) {
+    const ValueOff& value = off[k];
+    if (k > 0) list += format(messages::kValueSeparator);
+    list += format(messages::kValueOff,
+                   value.column ? format(messages::kVariableName, number(*value.column)) : "Z",
+                   asPrinted(value.printed), exactText(value.exact));
+  }
+  if (off.size() > kShown) {
+    list += format(messages::kMoreValuesOff, std::to_string(off.size() - kShown));
+  }
+  return list;
+}
+
+std::string answerText(const ExactAnswer& answer) {
+  switch (answer.verdict) {
+    case Verdict::PlanOptimal:
+      return format(messages::kAnswerOptimum, exactText(answer.z), solutionText(answer.x));
+    case Verdict::RegionUnbounded:
+      return format(messages::kAnswerUnbounded);
+    case Verdict::RegionEmpty:
+      return format(messages::kAnswerEmpty);
+  }
+  return {};
+}
+
+std::string causeText(const Tableau& t, const SolverEnd& end, LikelyCause cause) {
+  const PivotChoice& choice = end.lastChoice;
+  switch (cause) {
+    case LikelyCause::StartNotUnit:
+      return format(messages::kCauseStartNotUnit);
+    case LikelyCause::Overflow:
+      return format(messages::kCauseOverflow);
+    case LikelyCause::RatioLimit:
+      return format(messages::kCauseRatioLimit);
+    case LikelyCause::VerdictResidue: {
+      const std::string value = exact(*verdictResidue(t, choice));
+      return format(messages::kCauseVerdictResidue,
+                    choice.verdict == Verdict::RegionEmpty
+                        ? format(messages::kResidueRightHandSide, number(*choice.row), value)
+                        : format(messages::kResidueEvaluation, number(*choice.column), value));
+    }
+    case LikelyCause::TinyPivot:
+      return format(messages::kCauseTinyPivot, std::to_string(end.tinyPivots.front().report),
+                    exact(end.tinyPivots.front().value));
+    case LikelyCause::Rounding:
+      break;
+  }
+  return format(messages::kCauseRounding);
+}
+
+std::string notCheckedText(const Problem& problem, NotCheckedBecause because) {
+  switch (because) {
+    case NotCheckedBecause::Size:
+      return format(messages::kNotCheckedSize, std::to_string(problem.rowCount()),
+                    std::to_string(problem.columnCount));
+    case NotCheckedBecause::FallbackSize:
+      return format(messages::kNotCheckedFallback, std::to_string(problem.rowCount()),
+                    std::to_string(problem.columnCount));
+    case NotCheckedBecause::Texts:
+      return format(messages::kNotCheckedTexts);
+    case NotCheckedBecause::Growth:
+      return format(messages::kNotCheckedGrowth);
+    case NotCheckedBecause::Budget:
+      break;
+  }
+  return format(messages::kNotCheckedBudget);
+}
+
+void noteTinyPivots(const SolverEnd& end, Diagnostics& diagnostics) {
+  for (const TinyPivot& pivot : end.tinyPivots) {
+    diagnostics.note(format(messages::kTinyPivot, std::to_string(pivot.report), number(pivot.row),
+                            number(pivot.column), asPrinted(pivot.value), exact(pivot.value)));
+  }
+  const long long more = end.tinyPivotCount - static_cast<long long>(end.tinyPivots.size());
+  if (more > 0) diagnostics.note(format(messages::kMoreTinyPivots, std::to_string(more)));
+}
+
+void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision& decision,
+                   Diagnostics& diagnostics) {
+  const std::string limit = passesText(end.passes);
+  const std::string answer =
+      decision.answer ? answerText(*decision.answer)
+                      : format(messages::kNotSolved, notCheckedText(problem, *decision.notChecked));
+  if (end.repeatedBasis) {
+    diagnostics.note(format(messages::kPassLimitCycles, limit,
+                            std::to_string(end.repeatedBasis->first),
+                            std::to_string(end.repeatedBasis->second), answer));
+    return;
+  }
+  const std::string went =
+      end.passes > 1 ? format(messages::kZWent, asPrinted(end.firstZ), asPrinted(end.lastZ)) : "";
+  diagnostics.note(format(messages::kPassLimitMoving, limit, went, answer));
+}
+
+}  // namespace
+
+void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics) {
+  const auto counted = [](std::size_t count, const messages::Template<0>& one,
+                          const messages::Template<1>& many) {
+    return count == 1 ? format(one) : format(many, std::to_string(count));
+  };
+  const std::string counts = format(
+      messages::kProblemCounts, counted(problem.cost.size(), messages::kOneCost, messages::kCosts),
+      counted(problem.columnCount, messages::kOneColumn, messages::kColumns),
+      counted(problem.rowCount(), messages::kOneRow, messages::kRows));
+  const std::string line = std::to_string(trailing.line);
+  diagnostics.warning(trailing.layoutFlag
+                          ? format(messages::kTrailingAfterFlag, line, trailing.shown,
+                                   std::to_string(*trailing.layoutFlag),
+                                   std::to_string(trailing.layoutFlagLine), counts)
+                          : format(messages::kTrailingInFlagPlace, line, trailing.shown, counts));
+}
+
+bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
+  const std::optional<BasisFault> fault = firstBasisFault(problem);
+  if (!fault) return true;
+  const std::string row = number(fault->row);
+  const std::string column = number(fault->column);
+  diagnostics.warning(fault->earlierRow ? format(messages::kBasisColumnRepeated, row, column,
+                                                 number(*fault->earlierRow))
+                                        : format(messages::kBasisColumnNotUnit, row, column,
+                                                 exact(fault->value), number(fault->faultRow)));
+  return false;
+}
+
+void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end, bool unitStart,
+                 Diagnostics& diagnostics) {
+  noteTinyPivots(end, diagnostics);
+  const Decision decision = decideRun(problem, t, end, unitStart);
+  switch (decision.finding) {
+    case Finding::Right:
+      return;
+    case Finding::WrongVerdict:
+      warnAboutReport(end,
+                      format(messages::kVerdictWrong, answerText(*decision.answer),
+                             causeText(t, end, decision.cause)),
+                      diagnostics);
+      return;
+    case Finding::ValuesOff:
+      warnAboutReport(end,
+                      format(messages::kValuesOff, valuesOffText(t, *decision.answer),
+                             exactText(decision.answer->z), solutionText(decision.answer->x),
+                             causeText(t, end, decision.cause)),
+                      diagnostics);
+      return;
+    case Finding::NotOptimum:
+      warnAboutReport(
+          end,
+          format(messages::kNotOptimum, asPrinted(t.objectiveValue), exactText(decision.answer->z),
+                 solutionText(decision.answer->x), causeText(t, end, decision.cause)),
+          diagnostics);
+      return;
+    case Finding::SingularBasis:
+      warnAboutReport(end, format(messages::kBasisSingular, causeText(t, end, decision.cause)),
+                      diagnostics);
+      return;
+    case Finding::PassLimit:
+      notePassLimit(problem, end, decision, diagnostics);
+      return;
+    case Finding::NotChecked:
+      break;
+  }
+  // Unchecked, the verdict keeps the warnings that single-precision signs can give.
+  diagnostics.note(format(messages::kNotChecked, notCheckedText(problem, *decision.notChecked)));
+  warnRatioLimit(end, diagnostics);
+  warnResidue(t, end, diagnostics);
+  // From any other start the reports were never solutions, and the basis warning said so.
+  if (unitStart) warnResidual(problem, t, end, diagnostics);
+}
+
+void checkExactEnd(const ExactRunEnd& end, ExactStop stop,
+                   const std::optional<RepeatedBasis>& repeated, Diagnostics& diagnostics) {
+  const std::string passes = passesText(end.passes);
+  if (end.overBudget) {
+    diagnostics.note(format(
+        stop == ExactStop::Growth ? messages::kExactRunGrew : messages::kExactRunTooLarge, passes));
+    return;
+  }
+  if (end.lastChoice.verdict) return;
+  diagnostics.note(repeated
+                       ? format(messages::kExactPassLimitCycles, passes,
+                                std::to_string(repeated->first), std::to_string(repeated->second))
+                       : format(messages::kExactPassLimit, passes));
+}
+
+}  // namespace dsimplex
