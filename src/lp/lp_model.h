@@ -2,16 +2,15 @@
 // variables, every number exactly as written.
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "exact/rational.h"
+
 namespace dsimplex::lp {
 
-/// Exact: a decimal as written is a fraction whose denominator is a power of ten.
-using Rational = boost::multiprecision::cpp_rational;
 
 enum class Sense { Maximize, Minimize };
 enum class RowType { LessEqual, GreaterEqual, Equal };

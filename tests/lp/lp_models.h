@@ -31,7 +31,7 @@ struct BoundText {
 };
 
 /// The exact value of a decimal such as "-1.25" or "3e-2".
-inline lp::Rational decimal(const std::string& text) {
+inline Rational decimal(const std::string& text) {
   const std::size_t e = text.find_first_of("eE");
   const std::string mantissa = text.substr(0, e);
   int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
@@ -47,9 +47,9 @@ inline lp::Rational decimal(const std::string& text) {
   if (negative) digits.erase(0, 1);
   // Without its leading zeros, which would make it octal.
   digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-  lp::Rational value{boost::multiprecision::cpp_int(digits)};
+  Rational value{boost::multiprecision::cpp_int(digits)};
   if (negative) value = -value;
-  const lp::Rational ten(10);
+  const Rational ten(10);
   for (; exponent > 0; --exponent) value *= ten;
   for (; exponent < 0; ++exponent) value /= ten;
   return value;

@@ -168,7 +168,7 @@ TEST(LpTableau, ATableauPastTheCellLimitIsRefused) {
 }
 
 TEST(LpTableau, NumbersAreWrittenExactlyInTheirShortestForm) {
-  const std::vector<std::pair<lp::Rational, std::string>> cases = {
+  const std::vector<std::pair<Rational, std::string>> cases = {
       {decimal("3"), "3"},
       {decimal("-0.5"), "-0.5"},
       {decimal("2500"), "2500"},
@@ -184,8 +184,8 @@ TEST(LpTableau, NumbersAreWrittenExactlyInTheirShortestForm) {
       {decimal("1.0000000000000000000000000000000000000000000005"),
        "1.0000000000000000000000000000000000000000000005"},
       // No decimal writes a third: 40 significant digits, cut off.
-      {lp::Rational(-2, 3), "-0.6666666666666666666666666666666666666666"},
-      {lp::Rational(1000, 3), "333.3333333333333333333333333333333333333"},
+      {Rational(-2, 3), "-0.6666666666666666666666666666666666666666"},
+      {Rational(1000, 3), "333.3333333333333333333333333333333333333"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(lp::decimalText(value), text);
 }
