@@ -11,7 +11,6 @@
 
 namespace dsimplex::lp {
 
-
 enum class Sense { Maximize, Minimize };
 enum class RowType { LessEqual, GreaterEqual, Equal };
 
