@@ -12,6 +12,7 @@
 #include "engine/evaluation_row.h"
 #include "engine/pivot_choice.h"
 #include "engine/pivot_transform.h"
+#include "support/rule_cases.h"
 #include "support/tableaux.h"
 
 namespace dsimplex {
@@ -151,17 +152,7 @@ TEST(PivotTransform, OneRowIsDividedByThePivot) {
   EXPECT_EQ(t.basis, (std::vector<std::size_t>{1}));
 }
 
-constexpr std::optional<std::size_t> kNone;  // no row or no column in a case's choice
-
-struct RuleCase {
-  const char* name;
-  testing_support::Rows rows;
-  std::vector<float> rhs;
-  std::vector<float> delta;
-  std::optional<Verdict> verdict;
-  std::optional<std::size_t> row;
-  std::optional<std::size_t> column;
-};
+using testing_support::RuleCase;
 
 void expectChoice(const RuleCase& c, const PivotChoice& choice) {
   EXPECT_EQ(choice.verdict, c.verdict) << c.name;
@@ -177,85 +168,17 @@ TEST(DualPivot, NoNegativeRightHandSideEndsTheDualPasses) {
 }
 
 TEST(DualPivot, CaseTable) {
-  using enum Verdict;
-  constexpr std::optional<Verdict> PivotChosen;
-  const testing_support::Rows fourRows = {{-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}};
-  const RuleCase cases[] = {
-      {"tie for most negative rhs", fourRows, {-3, -5, -5, 1}, {1, 1}, PivotChosen, 1, 0},
-      {"row without negative entry", {{1, 0, 3}}, {-2}, {1, 1, 1}, RegionEmpty, 0, kNone},
-      {"negative zero entry", {{-0.0f, 0, 3}}, {-2}, {1, 1, 1}, RegionEmpty, 0, kNone},
-      {"no columns", {{}}, {-1}, {}, RegionEmpty, 0, kNone},
-      {"nan rhs", {{-1, 1}, {-1, 1}}, {kNan, -1}, {1, 1}, PivotChosen, 1, 0},
-      {"exact tie", {{-1, -2, 5}}, {-1}, {2, 4, 0}, PivotChosen, 0, 0},
-      {"tie stored below", {{-3, -3}}, {-1}, {1, 1}, PivotChosen, 0, 1},
-      {"three such ties", {{-3, -3, -3}}, {-1}, {1, 1, 1}, PivotChosen, 0, 2},
-      {"tie stored above", {{-10, -10}}, {-1}, {7, 7}, PivotChosen, 0, 0},
-      {"at and beyond -1e6", {{-1, -0.5f}}, {-1}, {1000000, 1000000}, RegionEmpty, 0, kNone},
-      {"just above -1e6", {{-1, -0.5f}}, {-1}, {999999, 1000000}, PivotChosen, 0, 0},
-      {"zero evaluation entry", {{-2, -1}}, {-1}, {0, 5}, PivotChosen, 0, 0},
-      {"negative evaluation entry", {{-2, -1}}, {-1}, {-1, 3}, PivotChosen, 0, 0},
-      {"nan evaluation entry", {{-1, -2}}, {-1}, {kNan, 4}, PivotChosen, 0, 1},
-      {"ordinary step",
-       {{-1, -2, 1, 0}, {-3, -1, 0, 1}},
-       {-4, -6},
-       {2, 3, 0, 0},
-       PivotChosen,
-       1,
-       0},
-  };
-  for (const RuleCase& c : cases) {
+  for (const RuleCase& c : testing_support::dualRuleCases()) {
     const std::optional<PivotChoice> choice = chooseDualPivot(ruleTableau(c));
     ASSERT_TRUE(choice) << c.name;
     expectChoice(c, *choice);
   }
 }
 
-// Primal cases that give a single pivot column: delta = (-1), one entry per row.
-RuleCase columnCase(const char* name, std::vector<float> column, std::vector<float> rhs,
-                    std::optional<Verdict> verdict, std::optional<std::size_t> pivotRow) {
-  testing_support::Rows rows;
-  for (const float entry : column) rows.push_back({entry});
-  return {name, rows, std::move(rhs), {-1}, verdict, pivotRow, 0};
-}
-
 TEST(PrimalPivot, CaseTable) {
-  using enum Verdict;
-  constexpr std::optional<Verdict> PivotChosen;
-  const RuleCase cases[] = {
-      {"no columns", {{}}, {1}, {}, PlanOptimal, kNone, kNone},
-      {"no negative entry", {{1, 1, 1}}, {1}, {0, -0.0f, 2}, PlanOptimal, kNone, kNone},
-      {"tie for most negative", {{1, 1, 1, 1}}, {1}, {-2, -5, -5, 3}, PivotChosen, 0, 1},
-      {"nan evaluation entry", {{1, 1}}, {1}, {kNan, -1}, PivotChosen, 0, 1},
-      {"column without positive entry",
-       {{0, 1}, {-1, 1}},
-       {1, 2},
-       {-1, 0},
-       RegionUnbounded,
-       kNone,
-       0},
-      {"no rows", {}, {}, {-1}, RegionUnbounded, kNone, 0},
-      columnCase("zeros are no positive entries", {-0.0f, 0}, {1, 2}, RegionUnbounded, kNone),
-      columnCase("exact tie", {2, 1}, {4, 2}, PivotChosen, 0),
-      columnCase("tie stored above", {3, 3}, {1, 1}, PivotChosen, 1),
-      columnCase("three such ties", {3, 3, 3}, {1, 1, 1}, PivotChosen, 2),
-      columnCase("tie stored below", {10, 10}, {7, 7}, PivotChosen, 0),
-      columnCase("at and beyond 1e6", {1, 0.5f}, {1000000, 1000000}, RegionUnbounded, kNone),
-      columnCase("just below 1e6", {1, 0.5f}, {999999, 1000000}, PivotChosen, 0),
-      columnCase("zero rhs", {5, 1}, {0, 4}, PivotChosen, 0),
-      columnCase("negative rhs", {1, 1}, {-1, 2}, PivotChosen, 0),
-      columnCase("nan entry", {kNan, 1}, {1, 2}, PivotChosen, 1),
-      columnCase("nan rhs, later positive entry", {1, 1, 1}, {1, kNan, 5}, PivotChosen, 2),
-      columnCase("nan rhs, no later positive entry", {1, 1, -1}, {1, kNan, 5}, PivotChosen, 1),
-      columnCase("nan rhs, later ratio beyond 1e6", {1, 1, 1}, {1, kNan, 5e6f}, PivotChosen, 2),
-      {"ordinary step",
-       {{1, 0, 1, 0, 0}, {0, 2, 0, 1, 0}, {3, 2, 0, 0, 1}},
-       {4, 12, 18},
-       {-3, -5, 0, 0, 0},
-       PivotChosen,
-       1,
-       1},
-  };
-  for (const RuleCase& c : cases) expectChoice(c, choosePrimalPivot(ruleTableau(c)));
+  for (const RuleCase& c : testing_support::primalRuleCases()) {
+    expectChoice(c, choosePrimalPivot(ruleTableau(c)));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "exact/exact_method.h"
 #include "exact/exact_tableau.h"
 #include "report/number_text.h"
+#include "support/rule_cases.h"
 #include "support/tableaux.h"
 
 namespace dsimplex {
@@ -415,6 +417,53 @@ TEST(ExactMethod, ExactTiesGoToTheFirst) {
                                {{0, 3}, q(-1, 3), std::nullopt, 1, 2},
                                {{0, 2}, -1, PlanOptimal, std::nullopt, std::nullopt}}));
   EXPECT_EQ(exactBasicSolution(dual.last), (Values{1, 0, 2, 0}));
+}
+
+// The float rules' case tables through the exact rules: the same choice wherever every value has
+// an exact one, except where a case says the exact rules part from the float ones.
+TEST(ExactRules, ChooseAsTheFloatRulesDo) {
+  using testing_support::RuleCase;
+  using testing_support::RuleOutcome;
+  const auto exactly = [](const std::vector<float>& values, Values& out) {
+    for (const float v : values) {
+      if (std::isnan(v)) return false;
+      out.push_back(exactValueOf(v));
+    }
+    return true;
+  };
+  const auto tableau = [&](const RuleCase& c) -> std::optional<ExactTableau> {
+    ExactTableau t;
+    for (const std::vector<float>& row : c.rows) {
+      t.matrix.emplace_back();
+      if (!exactly(row, t.matrix.back())) return std::nullopt;
+    }
+    if (!exactly(c.rhs, t.rhs) || !exactly(c.delta, t.delta)) return std::nullopt;
+    for (std::size_t i = 0; i < t.rhs.size(); ++i) t.basis.push_back(i);
+    return t;
+  };
+  const auto expect = [](const RuleCase& c, const ExactChoice& choice) {
+    const RuleOutcome wanted = c.exact.value_or(RuleOutcome{c.verdict, c.row, c.column});
+    EXPECT_EQ(choice.verdict, wanted.verdict) << c.name;
+    EXPECT_EQ(choice.row, wanted.row) << c.name;
+    EXPECT_EQ(choice.column, wanted.column) << c.name;
+  };
+  int compared = 0;
+  for (const RuleCase& c : testing_support::dualRuleCases()) {
+    const std::optional<ExactTableau> t = tableau(c);
+    if (!t) continue;
+    const std::optional<ExactChoice> choice = chooseExactDualPivot(*t);
+    ASSERT_TRUE(choice) << c.name;
+    expect(c, *choice);
+    ++compared;
+  }
+  for (const RuleCase& c : testing_support::primalRuleCases()) {
+    const std::optional<ExactTableau> t = tableau(c);
+    if (!t) continue;
+    expect(c, chooseExactPrimalPivot(*t));
+    ++compared;
+  }
+  // Only the cases of a nan are left out.
+  EXPECT_EQ(compared, 28);
 }
 
 TEST(ExactMethod, PassLimitEndsWithoutVerdict) {
