@@ -40,6 +40,8 @@ FILES = [
     "src/lp/lp_reader.cpp",
     "src/lp/lp_tableau.cpp",
     "src/lp/lp_answer.cpp",
+    "src/exact/basis_search.cpp",
+    "src/exact/basis_solve.cpp",
     "src/exact/exact_budget.cpp",
     "src/exact/exact_decision.cpp",
     "src/exact/exact_method.cpp",
