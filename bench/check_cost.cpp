@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/solver.h"
-#include "app/verdict_decision.h"
+#include "check/verdict_decision.h"
 #include "engine/tableau.h"
 #include "engine/verdict_check.h"
 #include "model/problem_file.h"

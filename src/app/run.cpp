@@ -10,7 +10,7 @@
 #include "app/options.h"
 #include "app/run_checks.h"
 #include "app/solver.h"
-#include "app/verdict_decision.h"
+#include "check/verdict_decision.h"
 #include "engine/basis_history.h"
 #include "engine/tableau.h"
 #include "exact/exact_method.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/verdict_decision.h"
+#include "check/verdict_decision.h"
 #include "engine/verdict_check.h"
 #include "messages/messages.h"
 #include "report/fraction_text.h"
@@ -145,9 +145,8 @@ std::string solutionText(const std::vector<Rational>& x) {
 
 // The first few printed values that are not the basis's own: "x8 prints as 94.77 but is
 // 49757/525 (94.78)".
-std::string valuesOffText(const Tableau& t, const ExactAnswer& basis) {
+std::string valuesOffText(const std::vector<ValueOff>& off) {
   constexpr std::size_t kShown = 3;
-  const std::vector<ValueOff> off = valuesOff(t, basis);
   std::string list;
   for (std::size_t k = 0; k < off.size() && k < kShown; ++k) {
     const ValueOff& value = off[k];
@@ -174,9 +173,9 @@ std::string answerText(const ExactAnswer& answer) {
   return {};
 }
 
-std::string causeText(const Tableau& t, const SolverEnd& end, LikelyCause cause) {
+std::string causeText(const SolverEnd& end, const Decision& decision) {
   const PivotChoice& choice = end.lastChoice;
-  switch (cause) {
+  switch (decision.cause) {
     case LikelyCause::StartNotUnit:
       return format(messages::kCauseStartNotUnit);
     case LikelyCause::Overflow:
@@ -184,7 +183,7 @@ std::string causeText(const Tableau& t, const SolverEnd& end, LikelyCause cause)
     case LikelyCause::RatioLimit:
       return format(messages::kCauseRatioLimit);
     case LikelyCause::VerdictResidue: {
-      const std::string value = exact(*verdictResidue(t, choice));
+      const std::string value = exact(*decision.residue);
       return format(messages::kCauseVerdictResidue,
                     choice.verdict == Verdict::RegionEmpty
                         ? format(messages::kResidueRightHandSide, number(*choice.row), value)
@@ -282,28 +281,27 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
     case Finding::Right:
       return;
     case Finding::WrongVerdict:
-      warnAboutReport(end,
-                      format(messages::kVerdictWrong, answerText(*decision.answer),
-                             causeText(t, end, decision.cause)),
-                      diagnostics);
+      warnAboutReport(
+          end,
+          format(messages::kVerdictWrong, answerText(*decision.answer), causeText(end, decision)),
+          diagnostics);
       return;
     case Finding::ValuesOff:
-      warnAboutReport(end,
-                      format(messages::kValuesOff, valuesOffText(t, *decision.answer),
-                             exactText(decision.answer->z), solutionText(decision.answer->x),
-                             causeText(t, end, decision.cause)),
-                      diagnostics);
+      warnAboutReport(
+          end,
+          format(messages::kValuesOff, valuesOffText(decision.off), exactText(decision.answer->z),
+                 solutionText(decision.answer->x), causeText(end, decision)),
+          diagnostics);
       return;
     case Finding::NotOptimum:
       warnAboutReport(
           end,
           format(messages::kNotOptimum, asPrinted(t.objectiveValue), exactText(decision.answer->z),
-                 solutionText(decision.answer->x), causeText(t, end, decision.cause)),
+                 solutionText(decision.answer->x), causeText(end, decision)),
           diagnostics);
       return;
     case Finding::SingularBasis:
-      warnAboutReport(end, format(messages::kBasisSingular, causeText(t, end, decision.cause)),
-                      diagnostics);
+      warnAboutReport(end, format(messages::kBasisSingular, causeText(end, decision)), diagnostics);
       return;
     case Finding::PassLimit:
       notePassLimit(problem, end, decision, diagnostics);

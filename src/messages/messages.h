@@ -102,7 +102,7 @@ inline constexpr Template<2> kObjectiveMissed =
     "Z is {}, but the costs times X give {}; rounding has taken over and the reports are not "
     "reliable";
 inline constexpr Template<1> kMoreRowsMiss = " (and {} more rows miss)";
-// The exact decision of a run's result (app/verdict_decision.h).
+// The exact decision of a run's result (check/verdict_decision.h).
 /// The problem's answer (kAnswer...) and the likely cause (kCause...).
 inline constexpr Template<2> kVerdictWrong = "the verdict is wrong: {}; likely cause: {}";
 /// Z and X of the report's basis (a list of the non-zero x{} = value), and the likely cause.

@@ -48,7 +48,7 @@ FILES = [
     "src/exact/exact_problem.cpp",
     "src/exact/exact_tableau.cpp",
     "src/exact/rational.cpp",
-    "src/app/verdict_decision.cpp",
+    "src/check/verdict_decision.cpp",
     "src/report/exact_report.cpp",
     "src/report/fraction_text.cpp",
     "web/app.js",
@@ -88,9 +88,9 @@ KNOWN = {
         "chargeUnits, where it ends, tests the spent budget again",
     ("src/report/exact_report.cpp", "", "kHeadWidth = 3"):
         "every table has a row label of four characters, Баз. or БvС>",
-    ("src/app/verdict_decision.cpp", "", "formatFixed2(printed, 1, buffer.data())"):
+    ("src/check/verdict_decision.cpp", "", "formatFixed2(printed, 1, buffer.data())"):
         "a number's text has four characters at least",
-    ("src/app/verdict_decision.cpp", "};", "if (false) return notChecked(stopped(), unsettled);"):
+    ("src/check/verdict_decision.cpp", "};", "if (false) return notChecked(stopped(), unsettled);"):
         "the solve that follows meets the spent budget at once and ends in the same note",
     ("src/exact/exact_decision.cpp", "", ".objectiveValue = 1};"):
         "the evaluation row computed next sets Z",

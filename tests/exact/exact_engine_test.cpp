@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/verdict_decision.h"
+#include "check/verdict_decision.h"
 #include "engine/pivot_choice.h"
 #include "exact/basis_solve.h"
 #include "exact/exact_budget.h"

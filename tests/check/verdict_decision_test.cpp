@@ -1,6 +1,6 @@
 // The exact decision's likely cause of a wrong verdict, when more than one holds: the first of
 // the start, an overflow, the ratio limit, a residue under the verdict, a tiny pivot, rounding.
-#include "app/verdict_decision.h"
+#include "check/verdict_decision.h"
 
 #include <gtest/gtest.h>
 

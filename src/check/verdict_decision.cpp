@@ -1,4 +1,4 @@
-#include "app/verdict_decision.h"
+#include "check/verdict_decision.h"
 
 #include <algorithm>
 #include <array>
@@ -16,28 +16,43 @@ namespace dsimplex {
 
 namespace {
 
-LikelyCause likelyCause(const Tableau& last, const SolverEnd& end, bool unitStart) {
-  if (!unitStart) return LikelyCause::StartNotUnit;
+// What most likely led the run astray, and the residue the verdict rests on where that is it.
+struct Cause {
+  LikelyCause kind = LikelyCause::Rounding;
+  std::optional<float> residue;
+};
+
+Cause likelyCause(const Tableau& last, const SolverEnd& end, bool unitStart) {
+  if (!unitStart) return {.kind = LikelyCause::StartNotUnit, .residue = std::nullopt};
   const auto finite = [](float value) { return std::isfinite(value); };
   if (!finite(last.objectiveValue) || !std::all_of(last.rhs.begin(), last.rhs.end(), finite)) {
-    return LikelyCause::Overflow;
+    return {.kind = LikelyCause::Overflow, .residue = std::nullopt};
   }
-  if (!candidatesBeyondRatioLimit(end.lastChoice).empty()) return LikelyCause::RatioLimit;
-  if (verdictResidue(last, end.lastChoice)) return LikelyCause::VerdictResidue;
-  if (end.tinyPivotCount > 0) return LikelyCause::TinyPivot;
-  return LikelyCause::Rounding;
+  if (!candidatesBeyondRatioLimit(end.lastChoice).empty())
+    return {.kind = LikelyCause::RatioLimit, .residue = std::nullopt};
+  if (const std::optional<float> residue = verdictResidue(last, end.lastChoice))
+    return {.kind = LikelyCause::VerdictResidue, .residue = residue};
+  if (end.tinyPivotCount > 0) return {.kind = LikelyCause::TinyPivot, .residue = std::nullopt};
+  return {};
 }
 
 Decision notChecked(NotCheckedBecause because, Finding finding = Finding::NotChecked) {
   return {.finding = finding,
           .answer = std::nullopt,
           .notChecked = because,
-          .cause = LikelyCause::Rounding};
+          .cause = LikelyCause::Rounding,
+          .residue = std::nullopt,
+          .off = {}};
 }
 
-Decision found(Finding finding, ExactAnswer answer, LikelyCause cause) {
-  return {
-      .finding = finding, .answer = std::move(answer), .notChecked = std::nullopt, .cause = cause};
+Decision found(Finding finding, std::optional<ExactAnswer> answer, const Cause& cause,
+               std::vector<ValueOff> off = {}) {
+  return {.finding = finding,
+          .answer = std::move(answer),
+          .notChecked = std::nullopt,
+          .cause = cause.kind,
+          .residue = cause.residue,
+          .off = std::move(off)};
 }
 
 }  // namespace
@@ -110,7 +125,7 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
     return whole ? tableauBasis(scaled, *whole, basis, verdict, row, column, budget)
                  : BasisValues{};
   };
-  const LikelyCause cause = likelyCause(last, end, unitStart);
+  const Cause cause = likelyCause(last, end, unitStart);
   const PivotChoice& choice = end.lastChoice;
   const BasisValues own = check(last.basis, choice.verdict, choice.row, choice.column);
   const auto stopped = [&budget] {
@@ -156,9 +171,12 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   // After a unit start every report's X and Z are judged against those of its basis, whatever
   // the verdict; from any other start they were never solutions, which the start's warning
   // said, and only an optimum's Z is judged, against the optimum.
-  const auto valuesRight = [&] { return valuesOff(last, values).empty(); };
+  const auto judged = [&] {
+    std::vector<ValueOff> off = valuesOff(last, values);
+    return off.empty() ? Decision{} : found(Finding::ValuesOff, values, cause, std::move(off));
+  };
   if (own.proves) {
-    if (unitStart) return valuesRight() ? Decision{} : found(Finding::ValuesOff, values, cause);
+    if (unitStart) return judged();
     if (verdict != Verdict::PlanOptimal || printsAs(last.objectiveValue, own.z)) return {};
     return found(Finding::NotOptimum, values, cause);
   }
@@ -172,13 +190,9 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
     return decided;
   }
   if (!unitStart) return {};
-  if (own.kind == BasisValues::Kind::Singular) {
-    return {.finding = Finding::SingularBasis,
-            .answer = std::nullopt,
-            .notChecked = std::nullopt,
-            .cause = cause};
-  }
-  return valuesRight() ? Decision{} : found(Finding::ValuesOff, values, cause);
+  if (own.kind == BasisValues::Kind::Singular)
+    return found(Finding::SingularBasis, std::nullopt, cause);
+  return judged();
 }
 
 }  // namespace dsimplex

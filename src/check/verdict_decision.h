@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/solver.h"
+#include "engine/run_end.h"
 #include "engine/tableau.h"
 #include "exact/exact_decision.h"
 #include "model/problem.h"
@@ -45,13 +45,6 @@ enum class NotCheckedBecause { Texts, Size, FallbackSize, Budget, Growth };
 /// What most likely led the float run astray.
 enum class LikelyCause { StartNotUnit, Overflow, RatioLimit, VerdictResidue, TinyPivot, Rounding };
 
-struct Decision {
-  Finding finding = Finding::Right;
-  std::optional<ExactAnswer> answer;
-  std::optional<NotCheckedBecause> notChecked;  ///< for NotChecked, or a PassLimit without answer
-  LikelyCause cause = LikelyCause::Rounding;
-};
-
 /// A value that the last report prints and that is not its exact value to two decimals: X's
 /// entry in `column`, or Z where there is none.
 struct ValueOff {
@@ -59,6 +52,16 @@ struct ValueOff {
   float printed = 0.0f;
   Rational exact;
 };
+/// The decision with the evidence its wording names, found once.
+struct Decision {
+  Finding finding = Finding::Right;
+  std::optional<ExactAnswer> answer;
+  std::optional<NotCheckedBecause> notChecked;  ///< for NotChecked, or a PassLimit without answer
+  LikelyCause cause = LikelyCause::Rounding;
+  std::optional<float> residue;  ///< for VerdictResidue: the value the verdict rests on
+  std::vector<ValueOff> off;     ///< for ValuesOff: the values the last report prints off
+};
+
 /// The values of the last report, X then Z, that are off from `values`, those of its basis.
 std::vector<ValueOff> valuesOff(const Tableau& last, const ExactAnswer& values);
 
