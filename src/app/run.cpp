@@ -11,6 +11,7 @@
 #include "app/run_checks.h"
 #include "app/solver.h"
 #include "check/verdict_decision.h"
+#include "common/limits.h"
 #include "engine/basis_history.h"
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
@@ -77,13 +78,6 @@ Solved solve(const Problem& problem, const LoadResult& result, std::optional<lon
   checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
   return solved;
 }
-
-// The exact work an --exact run may do: seconds, not hours, on any problem whose numbers it can
-// hold at all; and the cells it takes, which at 4096 bits a fraction keep it within some 16 MiB.
-constexpr std::uint64_t kExactRunUnits = 10'000'000;
-constexpr std::size_t kExactRunCells = 10'000;
-// The messages spell both out.
-static_assert(kExactRunUnits == 10'000'000 && kExactRunCells == 10'000);
 
 struct ExactSolved {
   ExactTableau last;

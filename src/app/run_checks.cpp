@@ -58,11 +58,6 @@ std::string exact(float value) {
 
 namespace {
 
-// The ratio-limit warnings spell the limit out in their texts, as the notes do the check's budget.
-static_assert(kRatioLimit == 1000000.0f);
-static_assert(kDecisionUnits == 100'000 && kFallbackSize == 200'000 && kFallbackCells == 20'000);
-static_assert(kDecisionRows == 300 && kDecisionCells == 200'000);
-
 constexpr std::size_t kCandidatesShown = 3;
 
 // The last report is numbered from 0, as every report is.

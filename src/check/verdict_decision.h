@@ -7,28 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "common/limits.h"
 #include "engine/run_end.h"
 #include "engine/tableau.h"
 #include "exact/exact_decision.h"
 #include "model/problem.h"
 
 namespace dsimplex {
-
-/// The exact work one decision may do (exact/exact_budget.h): a tenth of a second or so however
-/// the numbers grow, and the numbers it keeps a few megabytes. The run's basis is judged by
-/// solves with it (exact/basis_solve.h), at most about the run's own time, on a problem of up
-/// to kDecisionRows rows and kDecisionCells cells, rows x (columns + 1), which it holds as
-/// fractions and as integers (some 30 MiB at the bound). Where that basis does not decide and
-/// the basis found in double precision is not proved, Bland's rule in fractions works on the
-/// whole tableau, for a problem of at most kFallbackSize, rows^2 x (columns + 1), the work of its
-/// basis's tableau alone, and kFallbackCells in the tableau of its solve from scratch, rows x
-/// (rows + columns + 1): a cell costs some 500 bytes at the peak (its text, its fraction in the
-/// problem, the basis's tableau and the solve's), so that stays under 10 MiB.
-inline constexpr std::uint64_t kDecisionUnits = 100'000;
-inline constexpr std::size_t kDecisionRows = 300;
-inline constexpr std::uint64_t kDecisionCells = 200'000;
-inline constexpr std::uint64_t kFallbackSize = 200'000;
-inline constexpr std::uint64_t kFallbackCells = 20'000;
 
 enum class Finding {
   Right,          ///< nothing to say

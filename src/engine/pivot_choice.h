@@ -6,14 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/limits.h"
 #include "engine/tableau.h"
 
 namespace dsimplex {
-
-/// The ratio tests start here rather than at an infinity: ratios over rounding residues (an entry
-/// that should be 0 but is left as 1e-8) are huge, and never choosing them keeps both rules from
-/// pivoting on noise. A candidate whose ratio is this or beyond is passed over.
-inline constexpr float kRatioLimit = 1000000.0f;
 
 enum class Verdict { PlanOptimal, RegionUnbounded, RegionEmpty };
 

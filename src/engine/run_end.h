@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/limits.h"
 #include "engine/basis_history.h"
 #include "engine/pivot_choice.h"
 
@@ -19,8 +20,6 @@ struct TinyPivot {
   std::size_t column = 0;
   float value = 0.0f;
 };
-
-inline constexpr std::size_t kTinyPivotsKept = 3;
 
 struct SolverEnd {
   long long passes = 0;    ///< passes run, the last one included

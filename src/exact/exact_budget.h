@@ -5,12 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/limits.h"
 #include "exact/rational.h"
 
 namespace dsimplex {
-
-/// No numerator or denominator of a checked run grows past this many bits.
-inline constexpr std::size_t kMaxExactBits = 4096;
 
 /// Why exact work stopped: its units ran out, or a number outgrew kMaxExactBits.
 enum class ExactStop { None, Operations, Growth };

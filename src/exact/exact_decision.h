@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/limits.h"
 #include "engine/pivot_choice.h"
 #include "exact/basis_solve.h"
 #include "exact/exact_budget.h"
@@ -40,9 +41,6 @@ struct BasisValues {
   bool feasible = false;
   bool proves = false;
 };
-
-/// The word operations the solves with one basis may take: about a second's work.
-inline constexpr std::uint64_t kMaxBasisSolveWords = 2'000'000'000;
 
 /// The same decision as basisTableau and provesVerdict, without the tableau where it can: two or
 /// three solves with the basis (exact/basis_solve.h); where those cannot run, the tableau of

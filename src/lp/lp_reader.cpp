@@ -476,9 +476,9 @@ bool Reader::variable(const Token& name, std::size_t& index) {
   const auto [found, isNew] = indexOf_.try_emplace(name.text, model_.variables.size());
   index = found->second;
   if (!isNew) return true;
-  if (model_.variables.size() == kMaxVariables) {
+  if (model_.variables.size() == kMaxLpVariables) {
     return failAt(name.line, name.column,
-                  format(messages::kLpTooManyVariables, std::to_string(kMaxVariables)));
+                  format(messages::kLpTooManyVariables, std::to_string(kMaxLpVariables)));
   }
   model_.variables.emplace_back(name.text);
   model_.bounds.emplace_back();
@@ -685,8 +685,8 @@ bool Reader::readRightHandSide(Rational& rhs, const std::string& context) {
 }
 
 bool Reader::readRow() {
-  if (model_.rows.size() == kMaxRows) {
-    return fail(format(messages::kLpTooManyRows, std::to_string(kMaxRows)));
+  if (model_.rows.size() == kMaxLpRows) {
+    return fail(format(messages::kLpTooManyRows, std::to_string(kMaxLpRows)));
   }
   Row& row = model_.rows.emplace_back();
   const Token start = token_;

@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/limits.h"
 #include "lp/lp_model.h"
 
 namespace dsimplex::lp {
 
-// What one text may ask for, so that hostile text cannot claim memory beyond a fixed amount; far
-// above any problem that a tableau shows.
-inline constexpr std::size_t kMaxVariables = 100000;
-inline constexpr std::size_t kMaxRows = 100000;
 /// Terms of the objective and the rows together.
 inline constexpr std::size_t kMaxTerms = 1000000;
 /// The longest name or number, in characters (GLPK's limit).

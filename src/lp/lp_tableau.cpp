@@ -251,10 +251,10 @@ LpTableauResult buildTableau(const LpModel& model) {
   const Counts counts = placeVariables(model, t.variables);
   t.firstSlack = counts.ownColumns + counts.negatives;
   const std::size_t columns = t.firstSlack + counts.rows;
-  if (columns > 0 && counts.rows > kCellLimit / columns) {
+  if (columns > 0 && counts.rows > kLpCellLimit / columns) {
     return {.tableau = std::nullopt,
             .error = messages::format(messages::kTableauTooLarge, std::to_string(counts.rows),
-                                      std::to_string(columns), std::to_string(kCellLimit))};
+                                      std::to_string(columns), std::to_string(kLpCellLimit))};
   }
   mapColumns(counts.ownColumns, t);
   const Substituted objective = costs(model, t);

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/limits.h"
 #include "lp/lp_model.h"
 
 namespace dsimplex::lp {
-
-/// The most cells (rows times columns) a tableau may have: far beyond any teaching problem, yet
-/// a few lines of LP text cannot make the program allocate more.
-inline constexpr std::size_t kCellLimit = 10'000'000;
 
 /// How an LP variable stands in the tableau.
 enum class VariableForm {

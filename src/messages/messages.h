@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/limits.h"
 #include "messages/format.h"
 
 namespace dsimplex::messages {
@@ -142,6 +143,8 @@ inline constexpr Template<0> kCauseOverflow =
 inline constexpr Template<0> kCauseRatioLimit =
     "the ratio test passed over entries whose ratios reach its limit of 1000000 in size (a guard "
     "against rounding residues); scale the problem so that its ratios stay below 1000000";
+// These texts and the ratio-limit warnings above spell the limit out.
+static_assert(kRatioLimit == 1000000.0f);
 /// What the verdict rests on: kResidueRightHandSide or kResidueEvaluation.
 inline constexpr Template<1> kCauseVerdictResidue =
     "the verdict rests on {}, which prints as -0.00: a rounding residue";
@@ -161,12 +164,17 @@ inline constexpr Template<2> kNotCheckedFallback =
     "the solves with the report's basis do not decide it, and the problem has {} rows and {} "
     "columns, more than the check takes in fractions (rows x rows x (columns + 1) at most 200000, "
     "rows x (rows + columns + 1) at most 20000)";
+static_assert(kDecisionRows == 300 && kDecisionCells == 200'000);
+static_assert(kFallbackSize == 200'000 && kFallbackCells == 20'000);
 inline constexpr Template<0> kNotCheckedTexts =
     "its numbers as written are too long or too large for the check (more than 4096 bits in a "
     "numerator or a denominator)";
 inline constexpr Template<0> kNotCheckedGrowth =
     "its numbers grow past 4096 bits in a numerator or a denominator";
 inline constexpr Template<0> kNotCheckedBudget = "it needs more than the check's 100000 operations";
+static_assert(kDecisionUnits == 100'000);
+// The texts of 4096 bits, here and for --exact below.
+static_assert(kMaxExactBits == 4096);
 /// The report, the row, the column, the value as printed and as stored.
 inline constexpr Template<5> kTinyPivot =
     "report [{}]: the pivot element in row {}, column x{} prints as {} but is {}";
@@ -197,6 +205,7 @@ inline constexpr Template<2> kTooLargeForExact =
 /// The passes run (kPasses or kOnePass).
 inline constexpr Template<1> kExactRunTooLarge =
     "the exact run stopped after {}: it needs more than its 10000000 operations";
+static_assert(kExactRunUnits == 10'000'000 && kExactRunCells == 10'000);
 inline constexpr Template<1> kExactRunGrew =
     "the exact run stopped after {}: its numbers grow past 4096 bits in a numerator or a "
     "denominator";

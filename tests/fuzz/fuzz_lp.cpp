@@ -38,8 +38,8 @@ void checkForm(const LpModel& model, const std::vector<Term>& terms) {
 
 void checkModel(const LpModel& model) {
   check(model.bounds.size() == model.variables.size());
-  check(model.variables.size() <= dsimplex::lp::kMaxVariables);
-  check(model.rows.size() <= dsimplex::lp::kMaxRows);
+  check(model.variables.size() <= dsimplex::kMaxLpVariables);
+  check(model.rows.size() <= dsimplex::kMaxLpRows);
   check(!model.objectiveName.empty() && !model.rows.empty());
   checkForm(model, model.objective);
   std::set<std::string> rowNames;
