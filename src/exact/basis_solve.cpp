@@ -19,13 +19,9 @@ constexpr std::size_t kBitsPerStep = 30;
 // Past this a product of an entry and a residue, summed over a row, could leave 128 bits.
 constexpr std::int64_t kLargestEntry = std::int64_t{1} << 62;
 
-std::size_t bitsOf(const cpp_int& value) {
-  return value == 0 ? 0 : static_cast<std::size_t>(msb(abs(value))) + 1;
-}
-
 // At least log2 of the square root of a sum of squares: half of ceil(log2 s), the bits of s - 1.
 std::size_t lengthBits(const cpp_int& sumOfSquares) {
-  return sumOfSquares == 0 ? 0 : (bitsOf(sumOfSquares - 1) + 1) / 2;
+  return sumOfSquares == 0 ? 0 : (bitCount(sumOfSquares - 1) + 1) / 2;
 }
 
 // The non-zero entries of an n x n matrix, line by line; `at(k, j)` is line k's entry j.

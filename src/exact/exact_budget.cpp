@@ -4,16 +4,6 @@
 
 namespace dsimplex {
 
-namespace {
-
-// The bits of a numerator or a denominator, read in place (the public accessors copy); counted
-// as bits, not as the library's limbs, whose size differs from one platform to another.
-std::size_t bitsOf(const boost::multiprecision::cpp_int& integer) {
-  return integer == 0 ? 1 : std::size_t{boost::multiprecision::msb(abs(integer))} + 1;
-}
-
-}  // namespace
-
 bool ExactBudget::chargeUnits(std::uint64_t units) {
   if (spent()) return false;
   if (units > left_) {
@@ -27,8 +17,9 @@ bool ExactBudget::chargeUnits(std::uint64_t units) {
 bool ExactBudget::charge(const Rational& value) {
   if (spent()) return false;
   const auto& fraction = value.backend().data();
-  const std::size_t numerator = bitsOf(fraction.numerator());
-  const std::size_t denominator = bitsOf(fraction.denominator());
+  // Read in place (the public accessors copy); a zero numerator takes a bit as any other.
+  const std::size_t numerator = std::max<std::size_t>(bitCount(fraction.numerator()), 1);
+  const std::size_t denominator = bitCount(fraction.denominator());
   if (std::max(numerator, denominator) > kMaxExactBits) {
     stop_ = ExactStop::Growth;
     return false;

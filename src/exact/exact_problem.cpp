@@ -16,10 +16,6 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-std::size_t bitCount(const cpp_int& value) {
-  return value == 0 ? 0 : static_cast<std::size_t>(msb(abs(value))) + 1;
-}
-
 // The value of a decimal as written; none where its numerator or denominator would pass
 // kMaxExactBits. The digits and the exponent rule out the largest before any big integer is made:
 // the numerator is at least the value, 10^(digits - 1 + exponent), and the denominator more than

@@ -6,6 +6,10 @@
 
 namespace dsimplex {
 
+std::size_t bitCount(const boost::multiprecision::cpp_int& value) {
+  return value == 0 ? 0 : std::size_t{boost::multiprecision::msb(abs(value))} + 1;
+}
+
 Rational exactValueOf(float value) {
   // Its callers hand on an infinity or a nan as no exact value at all.
   assert(std::isfinite(value));
