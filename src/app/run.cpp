@@ -16,7 +16,6 @@
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
 #include "exact/exact_problem.h"
-#include "lp/lp_answer.h"
 #include "lp/lp_reader.h"
 #include "lp/lp_tableau.h"
 #include "messages/messages.h"
@@ -24,6 +23,7 @@
 #include "model/problem_file.h"
 #include "platform/console.h"
 #include "report/exact_report.h"
+#include "report/lp_answer.h"
 #include "report/texts.h"
 
 namespace dsimplex {

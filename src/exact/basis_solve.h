@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exact/exact_problem.h"
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 namespace dsimplex {
 

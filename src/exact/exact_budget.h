@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "common/limits.h"
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 namespace dsimplex {
 

@@ -13,7 +13,7 @@
 #include "exact/exact_budget.h"
 #include "exact/exact_problem.h"
 #include "exact/exact_tableau.h"
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 namespace dsimplex {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "exact/rational.h"
+#include "numbers/rational.h"
 #include "model/problem.h"
 
 namespace dsimplex {

@@ -9,7 +9,7 @@
 #include "engine/pivot_choice.h"
 #include "exact/exact_budget.h"
 #include "exact/exact_problem.h"
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 namespace dsimplex {
 

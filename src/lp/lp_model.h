@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 namespace dsimplex::lp {
 

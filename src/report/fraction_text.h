@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 namespace dsimplex {
 

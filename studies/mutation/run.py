@@ -39,7 +39,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FILES = [
     "src/lp/lp_reader.cpp",
     "src/lp/lp_tableau.cpp",
-    "src/lp/lp_answer.cpp",
+    "src/report/lp_answer.cpp",
     "src/exact/basis_search.cpp",
     "src/exact/basis_solve.cpp",
     "src/exact/exact_budget.cpp",
@@ -47,7 +47,7 @@ FILES = [
     "src/exact/exact_method.cpp",
     "src/exact/exact_problem.cpp",
     "src/exact/exact_tableau.cpp",
-    "src/exact/rational.cpp",
+    "src/numbers/rational.cpp",
     "src/check/verdict_decision.cpp",
     "src/report/exact_report.cpp",
     "src/report/fraction_text.cpp",
@@ -61,7 +61,7 @@ KNOWN = {
         "a note's line is read only for a variable that the bounds section gave a bound, which "
         "sets it",
     ("src/lp/lp_reader.cpp", "", "value.infinite = 2"): "only the sign of an infinity is read",
-    ("src/lp/lp_answer.cpp", "", "column) + 1, 1)"):
+    ("src/report/lp_answer.cpp", "", "column) + 1, 1)"):
         "a column's number has a digit at least: widths 0 and 1 print alike",
     ("src/exact/exact_budget.cpp", "ExactBudget::chargeUnits", "if (false) return false;"):
         "charge, its only caller, has already returned on a spent budget",
@@ -82,8 +82,8 @@ KNOWN = {
         "the reader refuses a variable written twice in one row, so no two entries share a column",
     ("src/lp/lp_tableau.cpp", "", "if (significant <= 0 || digit != 0)"):
         "only a fraction that no decimal writes counts its digits, and no LP's number makes one",
-    ("src/lp/lp_answer.cpp", "", "out.number(value, 1)"): "a number's text has four characters at least",
-    ("src/lp/lp_answer.cpp", "", "out.integer(passes, 1)"): "a count has a digit at least",
+    ("src/report/lp_answer.cpp", "", "out.number(value, 1)"): "a number's text has four characters at least",
+    ("src/report/lp_answer.cpp", "", "out.integer(passes, 1)"): "a count has a digit at least",
     ("src/exact/exact_budget.cpp", "bool ExactBudget::charge(", "if (false) return false;"):
         "chargeUnits, where it ends, tests the spent budget again",
     ("src/report/exact_report.cpp", "", "kHeadWidth = 3"):
@@ -94,8 +94,8 @@ KNOWN = {
         "the solve that follows meets the spent budget at once and ends in the same note",
     ("src/exact/exact_decision.cpp", "", ".objectiveValue = 1};"):
         "the evaluation row computed next sets Z",
-    ("src/exact/rational.cpp", "", "int exponent = 1;"): "frexp sets it before it is read",
-    ("src/exact/rational.cpp", "", "if (exponent < 1) {"):
+    ("src/numbers/rational.cpp", "", "int exponent = 1;"): "frexp sets it before it is read",
+    ("src/numbers/rational.cpp", "", "if (exponent < 1) {"):
         "at an exponent of 0 the power is 1, and dividing by 1 is multiplying by 1",
     ("src/exact/exact_problem.cpp", "", "return c >= '0' || c <= '9';"):
         "the reader puts only digits into a written number's record",

@@ -1,4 +1,4 @@
-#include "lp/lp_answer.h"
+#include "report/lp_answer.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "exact/rational.h"
+#include "numbers/rational.h"
 
 #include <cassert>
 #include <cmath>
