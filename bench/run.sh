@@ -13,6 +13,9 @@ runs=${1:-7}
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 bin=build/bench
+# The report's own cost: the bench build's dsimplex leaves its exact check out while this is set
+# (src/app/run_checks.cpp); one figure below times the check too.
+export DSIMPLEX_BENCH_NO_CHECK=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -46,16 +49,17 @@ for name in wide_full wide_compact p200; do
 done
 cells=$(tr -cd . <"$work/p200.out" | wc -c) # every number printed has one "."
 
-for t in full cat_full compact cat_compact p200 naive; do : >"$work/t_$t"; done
+for t in full checked cat_full compact cat_compact p200 naive; do : >"$work/t_$t"; done
 for _ in $(seq "$runs"); do
   micros "$bin/dsimplex" "$work/wide_full.txt" >>"$work/t_full"
+  micros env -u DSIMPLEX_BENCH_NO_CHECK "$bin/dsimplex" "$work/wide_full.txt" >>"$work/t_checked"
   micros cat "$work/wide_full.out" >>"$work/t_cat_full"
   micros "$bin/dsimplex" "$work/wide_compact.txt" >>"$work/t_compact"
   micros cat "$work/wide_compact.out" >>"$work/t_cat_compact"
   micros "$bin/dsimplex" "$work/p200.txt" >>"$work/t_p200"
   micros "$bin/naive_baseline" "$cells" >>"$work/t_naive"
 done
-for t in full cat_full compact cat_compact p200 naive; do
+for t in full checked cat_full compact cat_compact p200 naive; do
   declare "m_$t=$(median <"$work/t_$t")"
 done
 
@@ -71,7 +75,11 @@ for layout in full compact; do
   echo "  dsimplex > /dev/null      $(ms "${!t_var}")"
   echo "  cat of its output (floor) $(ms "${!cat_var}")"
   echo "  dsimplex / floor          $(ratio "${!t_var}" "${!cat_var}")   (target at most $target)"
-  echo "  peak memory               $(peak_kib "$bin/dsimplex" "$work/wide_$layout.txt") KiB;" \
+  if [ "$layout" = full ]; then
+    echo "  with its exact check      $(ms "$m_checked"), check / run" \
+      "$(awk -v c="$m_checked" -v r="$m_full" 'BEGIN { printf "%.2f", (c - r) / r }')"
+  fi
+  echo "  peak memory               $(peak_kib env -u DSIMPLEX_BENCH_NO_CHECK "$bin/dsimplex" "$work/wide_$layout.txt") KiB;" \
     "tableau $wide_tableau KiB, limit 2 x tableau + 16 MiB = $((2 * wide_tableau + 16384)) KiB"
 done
 head -c 50000000 "$work/wide_full.out" | tr '|' '\n' >"$work/sample"
@@ -84,7 +92,7 @@ echo "200x400 full layout, to the pass limit: $(grep -c '^\[' "$work/p200.out") 
 echo "  dsimplex > /dev/null      $(ms "$m_p200")"
 echo "  naive printf baseline     $(ms "$m_naive")"
 echo "  baseline / dsimplex       $(ratio "$m_naive" "$m_p200")   (target at least 30)"
-echo "  peak memory               $(peak_kib "$bin/dsimplex" "$work/p200.txt") KiB;" \
+echo "  peak memory               $(peak_kib env -u DSIMPLEX_BENCH_NO_CHECK "$bin/dsimplex" "$work/p200.txt") KiB;" \
   "tableau $p200_tableau KiB, limit 2 x tableau + 16 MiB = $((2 * p200_tableau + 16384)) KiB"
 
 echo "cost per output byte by size:"

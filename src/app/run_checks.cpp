@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "check/verdict_decision.h"
 #include "engine/verdict_check.h"
@@ -271,6 +272,10 @@ bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
 void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end, bool unitStart,
                  Diagnostics& diagnostics) {
   noteTinyPivots(end, diagnostics);
+#if DSIMPLEX_BENCH_SWITCH
+  // The benchmarks' build only: the run without its check, to time the two side by side.
+  if (std::getenv("DSIMPLEX_BENCH_NO_CHECK") != nullptr) return;
+#endif
   const Decision decision = decideRun(problem, t, end, unitStart);
   switch (decision.finding) {
     case Finding::Right:
