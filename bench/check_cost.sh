@@ -21,7 +21,7 @@ ratio_of() { "$cost" "$1" 5 | awk '/check \/ run/ { print $NF }'; }
 finding_of() { "$cost" "$1" 1 | head -n 1 | sed 's/^[^:]*: //'; }
 
 echo "machine: $(nproc) cores, $(uname -m); check / run, medians of 5 rounds each"
-for example in examples/textbook.txt examples/dual_then_primal.txt; do
+for example in examples/maximise.txt examples/dual_then_primal.txt; do
   echo "  $example: $(ratio_of "$example") ($(finding_of "$example"))"
 done
 for family in "generate_problem 20 200" "generate_wide_problem 58 58" "generate_problem 100 200" \

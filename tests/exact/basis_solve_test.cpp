@@ -101,9 +101,11 @@ TEST(BasisSolve, RandomBasesSolveAsTheirTableaux) {
       // Scaled by their row's 20 such entries have 61 bits, and times a residue they pass 64:
       // the sums need 128.
       {"entries of 61 bits", 5, (1LL << 56)},
+      // Answers of a thousand bits and more: every lifting step the bound counts is needed.
+      {"twenty rows", 20, 99999},
   };
   for (const auto& size : sizes) {
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < (size.rows > 10 ? 3 : 40); ++trial) {
       const ExactProblem p = randomProblem(engine, size.rows, size.rows + 3, size.largest);
       expectSolvesAsTheTableau(p, randomBasis(engine, size.rows, p.columnCount()), size.name);
     }
