@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "numbers/rational.h"
 #include "model/problem.h"
+#include "numbers/rational.h"
 
 namespace dsimplex {
 

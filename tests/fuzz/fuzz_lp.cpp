@@ -14,10 +14,10 @@
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
 #include "exact/exact_problem.h"
-#include "report/lp_answer.h"
 #include "lp/lp_reader.h"
 #include "lp/lp_tableau.h"
 #include "model/problem_file.h"
+#include "report/lp_answer.h"
 
 namespace {
 
