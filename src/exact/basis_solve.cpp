@@ -123,8 +123,10 @@ std::optional<BasisSolver> BasisSolver::factor(const IntegerProblem& problem,
     byRows += lengthBits(rowSquares[k]);
   }
   solver.hadamardBits_ = std::min(byColumns, byRows);
-  // The factoring, and two solves of as many lifting steps as the largest answer needs.
-  const std::uint64_t steps = (2 * solver.hadamardBits_ + 2 * 64) / kBitsPerStep + 1;
+  // The factoring, and two solves of as many lifting steps as the largest answer needs, its
+  // right-hand side taken at 128 bits.
+  constexpr std::size_t kRightHandSideBits = 128;
+  const std::uint64_t steps = (2 * solver.hadamardBits_ + kRightHandSideBits) / kBitsPerStep + 1;
   const std::uint64_t words = n * n * n / 3 + 2 * steps * 2 * n * n;
   if (words > maxWords) return std::nullopt;
 
