@@ -12,7 +12,6 @@ namespace dsimplex {
 
 namespace {
 
-constexpr std::size_t kCellGroup = 8;   // cells tested for a wide or marked one at once
 constexpr double kWideMagnitude = 1e9;  // wide cells below it take the digit pairs directly
 
 // A six-character cell is put together from two eight-byte halves, each zero where the other
@@ -165,50 +164,27 @@ char* writeFromCodes(char* out, const BlockCodes& codes, std::size_t count, std:
   return out;
 }
 
-// The report's hot loops, for at most kCellBlock cells: the codes in a loop that vectorises,
-// then the text. The row through column indices has a loop of its own, vectorised apart.
-DSIMPLEX_HOT_LOOP char* writeBlock(char* out, const float* values, std::size_t count,
-                                   std::size_t markAt) {
+}  // namespace
+
+// The codes in a loop that vectorises, then the text. The row through column indices has a loop
+// of its own, vectorised apart.
+DSIMPLEX_HOT_LOOP char* writeCellBlock(char* out, const float* values, std::size_t count,
+                                       std::size_t markAt) {
   BlockCodes codes;
   for (std::size_t i = 0; i < count; ++i) putCode(codes, i, values[i]);
   return writeFromCodes(out, codes, count, markAt, values, nullptr);
 }
 
-DSIMPLEX_HOT_LOOP char* writeBlock(char* out, const float* values, const std::uint32_t* columns,
-                                   std::size_t count, std::size_t markAt) {
+DSIMPLEX_HOT_LOOP char* writeCellBlock(char* out, const float* values, const std::uint32_t* columns,
+                                       std::size_t count, std::size_t markAt) {
   BlockCodes codes;
   for (std::size_t i = 0; i < count; ++i) putCode(codes, i, values[columns[i]]);
   return writeFromCodes(out, codes, count, markAt, values, columns);
 }
 
-}  // namespace
-
 char* writeCell(char* out, float value) {
   const CellCode code = cellCode(value);
   return code.whole != kWideCell ? putSixCharacterCell(out, code) : writeWideCell(out, value);
-}
-
-char* writeCells(char* out, CellRow& row) {
-  if (row.count < kCellGroup) {
-    // Too short a row for the block's loops to pay.
-    for (std::size_t i = 0; i < row.count; ++i) {
-      out = writeCell(out, row.values[row.columns != nullptr ? row.columns[i] : i]);
-      if (i == row.markAt) out[-2] = '*';
-    }
-    row.count = 0;
-    return out;
-  }
-  const std::size_t size = std::min(row.count, kCellBlock);
-  if (row.columns != nullptr) {
-    out = writeBlock(out, row.values, row.columns, size, row.markAt);
-    row.columns += size;
-  } else {
-    out = writeBlock(out, row.values, size, row.markAt);
-    row.values += size;
-  }
-  row.count -= size;
-  row.markAt -= size;  // wraps past every block when the mark was in this one or none is
-  return out;
 }
 
 }  // namespace dsimplex
