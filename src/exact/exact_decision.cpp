@@ -252,17 +252,6 @@ BasisValues tableauBasis(const IntegerProblem& scaled, const ExactProblem& probl
   return values;
 }
 
-BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
-                       const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
-                       std::optional<std::size_t> row, std::optional<std::size_t> column,
-                       ExactBudget& budget) {
-  if (std::optional<BasisValues> solved = solveBasis(scaled, basis, verdict, row, column)) {
-    return *std::move(solved);
-  }
-  if (problem == nullptr) return {};
-  return tableauBasis(scaled, *problem, basis, verdict, row, column, budget);
-}
-
 std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTableau start,
                                           ExactBudget& budget) {
   const std::optional<Verdict> verdict = runBland(problem.cost, start, budget);

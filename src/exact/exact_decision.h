@@ -42,24 +42,20 @@ struct BasisValues {
   bool proves = false;
 };
 
-/// The same decision as basisTableau and provesVerdict, without the tableau where it can: two or
-/// three solves with the basis (exact/basis_solve.h); where those cannot run, the tableau of
-/// `problem` (whose integerProblem is `scaled`), or Unknown when it is not given. `verdict` none:
-/// only X, Z and whether they are feasible.
-/// Its two halves: by the solves alone (none when they cannot run), and by the tableau alone.
+/// The same decision as basisTableau and provesVerdict, without the tableau: two or three solves
+/// with the basis (exact/basis_solve.h). None when they cannot run; `verdict` none: only X, Z and
+/// whether they are feasible.
 std::optional<BasisValues> solveBasis(const IntegerProblem& scaled,
                                       const std::vector<std::size_t>& basis,
                                       std::optional<Verdict> verdict,
                                       std::optional<std::size_t> row,
                                       std::optional<std::size_t> column);
+/// The same by the tableau of the basis in fractions, `problem` being the one `scaled` scales:
+/// Singular for no basis, Unknown when the budget ran out.
 BasisValues tableauBasis(const IntegerProblem& scaled, const ExactProblem& problem,
                          const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
                          std::optional<std::size_t> row, std::optional<std::size_t> column,
                          ExactBudget& budget);
-BasisValues checkBasis(const IntegerProblem& scaled, const ExactProblem* problem,
-                       const std::vector<std::size_t>& basis, std::optional<Verdict> verdict,
-                       std::optional<std::size_t> row, std::optional<std::size_t> column,
-                       ExactBudget& budget);
 
 struct ExactAnswer {
   Verdict verdict = Verdict::PlanOptimal;

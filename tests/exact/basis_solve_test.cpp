@@ -16,6 +16,7 @@
 #include "exact/exact_budget.h"
 #include "exact/exact_decision.h"
 #include "exact/exact_tableau.h"
+#include "support/basis_check.h"
 
 namespace dsimplex {
 namespace {
@@ -133,13 +134,13 @@ TEST(BasisSolve, ThePrimesEdges) {
   const IntegerProblem scaled = integerProblem(all);
   EXPECT_FALSE(BasisSolver::factor(scaled, {0, 1, 2}, kWords));
   ExactBudget budget(kPlenty);
-  const BasisValues values =
-      checkBasis(scaled, &all, {0, 1, 2}, Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
+  const BasisValues values = testing_support::checkBasis(
+      scaled, &all, {0, 1, 2}, Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
   EXPECT_EQ(values.kind, BasisValues::Kind::Values);
   EXPECT_EQ(values.x[2], Rational(3, 2147483587));
   // Without the problem in fractions nothing decides.
-  EXPECT_EQ(checkBasis(scaled, nullptr, {0, 1, 2}, Verdict::PlanOptimal, std::nullopt, std::nullopt,
-                       budget)
+  EXPECT_EQ(testing_support::checkBasis(scaled, nullptr, {0, 1, 2}, Verdict::PlanOptimal,
+                                        std::nullopt, std::nullopt, budget)
                 .kind,
             BasisValues::Kind::Unknown);
   // An entry of 2^62 is past the word arithmetic.
@@ -166,8 +167,8 @@ TEST(BasisSearch, ReachesWhereBlandsRuleInFractionsEnds) {
     const std::optional<SearchedBasis> found = searchFromBasis(integerProblem(p), p.basis);
     ASSERT_TRUE(found) << "trial " << trial;
     EXPECT_EQ(found->verdict, bland->verdict) << "trial " << trial;
-    const BasisValues proof = checkBasis(integerProblem(p), &p, found->basis, found->verdict,
-                                         std::nullopt, found->column, budget);
+    const BasisValues proof = testing_support::checkBasis(
+        integerProblem(p), &p, found->basis, found->verdict, std::nullopt, found->column, budget);
     EXPECT_TRUE(proof.proves) << "trial " << trial;
     if (bland->verdict == Verdict::PlanOptimal) {
       ++optima;

@@ -22,6 +22,7 @@
 #include "exact/exact_method.h"
 #include "exact/exact_tableau.h"
 #include "report/number_text.h"
+#include "support/basis_check.h"
 #include "support/rule_cases.h"
 #include "support/tableaux.h"
 
@@ -251,8 +252,9 @@ TEST(ExactBasis, ColumnsThatAreNoBasis) {
     ExactBudget budget(kPlenty);
     EXPECT_FALSE(basisTableau(twins, c.basis, budget)) << c.name;
     EXPECT_FALSE(budget.spent()) << c.name;
-    const BasisValues values = checkBasis(integerProblem(twins), &twins, c.basis,
-                                          Verdict::PlanOptimal, std::nullopt, std::nullopt, budget);
+    const BasisValues values =
+        testing_support::checkBasis(integerProblem(twins), &twins, c.basis, Verdict::PlanOptimal,
+                                    std::nullopt, std::nullopt, budget);
     EXPECT_EQ(values.kind, BasisValues::Kind::Singular) << c.name;
   }
 }
@@ -311,8 +313,8 @@ TEST(ExactBasis, WhatATableauProves) {
     const std::optional<ExactTableau> t = basisTableau(c.problem, c.basis, budget);
     ASSERT_TRUE(t) << c.name;
     EXPECT_EQ(provesVerdict(*t, c.verdict, c.row, c.column), c.proves) << c.name;
-    const BasisValues values = checkBasis(integerProblem(c.problem), &c.problem, c.basis, c.verdict,
-                                          c.row, c.column, budget);
+    const BasisValues values = testing_support::checkBasis(
+        integerProblem(c.problem), &c.problem, c.basis, c.verdict, c.row, c.column, budget);
     EXPECT_EQ(values.kind, BasisValues::Kind::Values) << c.name;
     EXPECT_EQ(values.proves, c.proves) << c.name;
     EXPECT_EQ(values.x, exactBasicSolution(*t)) << c.name;
