@@ -305,6 +305,15 @@ TEST(ExactBasis, WhatATableauProves) {
       // x1 + x2 = 0 holds at x = 0.
       {"0 on the right", exactProblemOf({0, 0}, {{1, 1, 0}}), {0}, RegionEmpty, 0, kNone, false},
       {"a row beyond the last", contradictory(), {3, 0}, RegionEmpty, 2, kNone, false},
+      // max x1 - x2 with x1 + 2^70 x2 = 1: a row past 64-bit words, x2's entry 2^70 + 1.
+      {"an entry past a word",
+       exactProblemOf({1, -1, 0}, {{1, Rational(boost::multiprecision::cpp_int(1) << 70), 0, 1}},
+                      {0}),
+       {0},
+       PlanOptimal,
+       kNone,
+       kNone,
+       true},
       {"no row named", contradictory(), {3, 0}, RegionEmpty, kNone, kNone, false},
   };
   // Through the tableau and through the solves with the basis alike, so that neither drifts.

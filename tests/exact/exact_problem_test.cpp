@@ -53,6 +53,39 @@ TEST(ExactProblem, AFloatWithoutTextIsItsOwnValue) {
   EXPECT_EQ(exact->rhs[0], fraction("16777216"));
 }
 
+// Straight from the file's values into integers (a row of words, or of big integers where an
+// entry needs more, or through fractions for a long decimal), each row a multiple of the row as
+// written: every entry over its row's scale is the exact value, and so are the costs over theirs.
+TEST(IntegerProblem, EveryRowIsAMultipleOfTheRowAsWritten) {
+  const Problem p = loadText(
+      "4\n0.1 -2.5 3 0.75\n4 3\n"
+      "0.3 -1.25 1e-3 0 2.5e2\n"
+      "923456789012345678 0.5 -7 1 0.1\n"
+      "0.1234567890123456789 2 0 1 3\n"
+      "1 2 3\n");
+  const std::optional<ExactProblem> exact = exactProblem(p);
+  const std::optional<IntegerProblem> integers = integerProblem(p);
+  ASSERT_TRUE(exact && integers);
+  ASSERT_EQ(integers->rowCount(), 3U);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const IntegerRow& row = integers->matrix[i];
+    // The scale from the first entry, which is not 0 in any row.
+    const Rational scale = Rational(row[0]) / exact->matrix[i][0];
+    EXPECT_GT(scale, 0) << "row " << i;
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      EXPECT_EQ(Rational(row[j]), exact->matrix[i][j] * scale) << "row " << i << " column " << j;
+    }
+    EXPECT_EQ(Rational(integers->rhs[i]), exact->rhs[i] * scale) << "row " << i;
+  }
+  // The second row's 923456789012345678 times 10 needs more than a word.
+  EXPECT_TRUE(integers->matrix[0].inWords());
+  EXPECT_FALSE(integers->matrix[1].inWords());
+  for (std::size_t j = 0; j < exact->cost.size(); ++j) {
+    EXPECT_EQ(Rational(integers->cost[j]), exact->cost[j] * Rational(integers->costScale))
+        << "cost " << j;
+  }
+}
+
 // The bound is on the fraction in lowest terms: 5^1500 / 10^1500 is 1 / 2^1500.
 TEST(ExactProblem, NoneWhereANumberOutgrowsTheExactBits) {
   const std::string fives = cpp_int(pow(cpp_int(5), 1500)).str();
