@@ -55,54 +55,44 @@ std::string lineFeedsOnly(const std::string& text) {
   return lines;
 }
 
-}  // namespace
-
-ChildRun runBinary(const std::vector<std::string>& args, const ChildSetup& setup) {
-  const StandardOutput target = setup.target;
-  if (target == StandardOutput::Terminal || target == StandardOutput::PipeBesideErrorTerminal) {
-    return {};
-  }
+// One start of the child, or none: a ChildRun with status -2 and the reason in err when Windows
+// (or Wine) did not start it.
+ChildRun runOnce(const std::wstring& program, std::wstring line, std::wstring& block,
+                 const ChildSetup& setup) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE outRead = nullptr;
   HANDLE outWrite = nullptr;
   HANDLE errRead = nullptr;
   HANDLE errWrite = nullptr;
+  ChildRun run;
   if (CreatePipe(&outRead, &outWrite, &inherit, 0) == 0 ||
       CreatePipe(&errRead, &errWrite, &inherit, 0) == 0) {
-    return {};
+    run.err = "CreatePipe failed with error " + std::to_string(GetLastError());
+    return run;
   }
   SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
   HANDLE full = INVALID_HANDLE_VALUE;
-  if (target == StandardOutput::DevFull) {
+  if (setup.target == StandardOutput::DevFull) {
     full = CreateFileW(L"/dev/full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                        OPEN_EXISTING, 0, nullptr);
   }
-
-  const std::wstring program = toWide(DSIMPLEX_BINARY);
   const std::wstring directory = toWide(setup.directory);
-  std::wstring line = L"\"" + program + L"\"";
-  for (const std::string& a : args) appendQuoted(line, toWide(a));
-  // A block of "NAME=value" strings, each ending in a zero, and one zero more at its end.
-  std::wstring block;
-  for (const std::string& e : setup.environment) block += toWide(e) + L'\0';
-  block += L'\0';
-
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = target == StandardOutput::DevFull ? full : outWrite;
+  startup.hStdOutput = setup.target == StandardOutput::DevFull ? full : outWrite;
   startup.hStdError = errWrite;
   PROCESS_INFORMATION process{};
   const BOOL started =
       CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
                      CREATE_UNICODE_ENVIRONMENT, setup.environment.empty() ? nullptr : block.data(),
                      setup.directory.empty() ? nullptr : directory.c_str(), &startup, &process);
+  const DWORD startError = GetLastError();
   CloseHandle(outWrite);
   CloseHandle(errWrite);
   if (full != INVALID_HANDLE_VALUE) CloseHandle(full);
-  ChildRun run;
   if (started != 0) {
     // Standard error holds a few lines, far less than a pipe buffers, so reading the two in turn
     // cannot block.
@@ -116,9 +106,39 @@ ChildRun runBinary(const std::vector<std::string>& args, const ChildSetup& setup
     run.status = static_cast<int>(code & 0xFFU);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+  } else {
+    run.err = "CreateProcessW failed with error " + std::to_string(startError);
   }
   CloseHandle(outRead);
   CloseHandle(errRead);
+  return run;
+}
+
+}  // namespace
+
+ChildRun runBinary(const std::vector<std::string>& args, const ChildSetup& setup) {
+  const StandardOutput target = setup.target;
+  if (target == StandardOutput::Terminal || target == StandardOutput::PipeBesideErrorTerminal) {
+    return {};
+  }
+  const std::wstring program = toWide(DSIMPLEX_BINARY);
+  std::wstring line = L"\"" + program + L"\"";
+  for (const std::string& a : args) appendQuoted(line, toWide(a));
+  // A block of "NAME=value" strings, each ending in a zero, and one zero more at its end.
+  std::wstring block;
+  for (const std::string& e : setup.environment) block += toWide(e) + L'\0';
+  block += L'\0';
+  // On a loaded machine Wine at times fails to start a program, or ends one it never started:
+  // nothing on either channel and a failing status. dsimplex says something whenever it fails,
+  // so only such a run is started again, at most twice; any other result stands.
+  ChildRun run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt > 0) Sleep(200U * static_cast<DWORD>(attempt));
+    run = runOnce(program, line, block, setup);
+    const bool neverStarted = run.status == -2;
+    const bool silentFailure = run.status != 0 && run.rawOut.empty() && run.err.empty();
+    if (!neverStarted && !silentFailure) break;
+  }
   return run;
 }
 
