@@ -5,6 +5,7 @@ warning on standard error is counted apart, not compared: the warning has told t
 
 Usage: glpsol_peer.py DSIMPLEX [COUNT] [SEED]
 """
+import concurrent.futures
 import os
 import random
 import re
@@ -99,30 +100,38 @@ def dsimplex(binary, path):
     return "no answer", None, out
 
 
+def compare(binary, k, text):
+    """One LP in a folder of its own: its tally key and, when the two disagree, the report."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "problem.lp")
+        with open(path, "w", encoding="ascii") as f:
+            f.write(text)
+        expected, value = glpsol(path, folder)
+        verdict, got, detail = dsimplex(binary, path)
+    if verdict in ("warned", "no verdict"):
+        return verdict, None
+    agrees = verdict == expected and (
+        value is None or abs(got - value) <= 0.011 + 1e-4 * abs(value))
+    if agrees:
+        return f"{expected}, agreeing", None
+    return "disagreeing", (f"case {k}: glpsol {expected} {value}, dsimplex {verdict} {got}\n"
+                           f"{text}{detail[-600:]}")
+
+
 def main():
     binary = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261222)
+    # Every LP is generated first, in order, so the set does not depend on the workers; the
+    # processes then run side by side (a sanitizer build starts each dsimplex slowly).
+    texts = [generate(rng) for _ in range(count)]
+    workers = min(8, os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        results = list(pool.map(lambda item: compare(binary, *item), enumerate(texts)))
     tally = {}
-    failures = []
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, "problem.lp")
-        for k in range(count):
-            text = generate(rng)
-            with open(path, "w", encoding="ascii") as f:
-                f.write(text)
-            expected, value = glpsol(path, folder)
-            verdict, got, detail = dsimplex(binary, path)
-            if verdict in ("warned", "no verdict"):
-                tally[verdict] = tally.get(verdict, 0) + 1
-                continue
-            agrees = verdict == expected and (
-                value is None or abs(got - value) <= 0.011 + 1e-4 * abs(value))
-            key = f"{expected}, agreeing" if agrees else "disagreeing"
-            tally[key] = tally.get(key, 0) + 1
-            if not agrees and len(failures) < 5:
-                failures.append(f"case {k}: glpsol {expected} {value}, dsimplex {verdict} {got}\n"
-                                f"{text}{detail[-600:]}")
+    for key, _ in results:
+        tally[key] = tally.get(key, 0) + 1
+    failures = [failure for _, failure in results if failure is not None][:5]
     print(f"{count} LPs: " + ", ".join(f"{n} {what}" for what, n in sorted(tally.items())))
     for failure in failures:
         print(failure)
