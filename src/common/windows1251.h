@@ -1,0 +1,46 @@
+// The program's own texts are Windows-1251; these are the same texts as UTF-8, for a UTF-8
+// terminal and for the run as data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dsimplex {
+
+/// Windows-1251 bytes 0x80 to 0xBF as Unicode; 0xC0 to 0xFF are U+0410 to U+044F in order, and
+/// 0x98 is no character.
+inline constexpr std::array<std::uint16_t, 64> kWindows1251UpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  //
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  //
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  //
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  //
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  //
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+inline std::string windows1251ToUtf8(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size() * 2);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+      continue;
+    }
+    const unsigned code =
+        byte >= 0xC0 ? 0x0410U + (byte - 0xC0U) : kWindows1251UpperHalf[byte - 0x80U];
+    if (code < 0x800) {
+      utf8 += static_cast<char>(0xC0U | (code >> 6));
+    } else {
+      utf8 += static_cast<char>(0xE0U | (code >> 12));
+      utf8 += static_cast<char>(0x80U | ((code >> 6) & 0x3FU));
+    }
+    utf8 += static_cast<char>(0x80U | (code & 0x3FU));
+  }
+  return utf8;
+}
+
+}  // namespace dsimplex
