@@ -125,63 +125,70 @@ typename Numbers::Value variableValue(const VariableColumns& form,
   return {};
 }
 
+// The answer's values, each computed once, as printAnswer shows them and --json writes them.
 template <class Numbers>
-void printValues(const LpModel& model, const LpTableau& t,
-                 const std::vector<typename Numbers::Value>& x, Output& out) {
-  if (!model.variables.empty()) out.write(texts::kVariablesHead);
-  for (std::size_t v = 0; v < model.variables.size(); ++v) {
-    out.write("  ");
-    out.write(model.variables[v]);
-    out.write(" = ");
-    Numbers::print(variableValue<Numbers>(t.variables[v], x), out);
-    out.put('\n');
-  }
-}
-
-// The shadow price is the change of the LP's optimum per unit more on the row's right side: the
-// slack's evaluation entry, with the sign of the row's multiplier and of the sense.
-template <class Numbers>
-void printRows(const LpModel& model, const LpTableau& t, const typename Numbers::Last& last,
-               const std::vector<typename Numbers::Value>& x, Output& out) {
+AnswerValues<typename Numbers::Value> answerValuesIn(const LpModel& model, const LpTableau& t,
+                                                     const typename Numbers::Last& last) {
   using Value = typename Numbers::Value;
-  if (!model.rows.empty()) out.write(texts::kRowsHead);
+  AnswerValues<Value> answer;
+  const std::vector<Value> x = Numbers::solution(last);
+  for (std::size_t v = 0; v < model.variables.size(); ++v) {
+    answer.variables.push_back(variableValue<Numbers>(t.variables[v], x));
+  }
+  // The shadow price is the change of the LP's optimum per unit more on the row's right side:
+  // the slack's evaluation entry, with the sign of the row's multiplier and of the sense.
   for (std::size_t i = 0; i < t.rows.size(); ++i) {
     const TableauRow& row = t.rows[i];
     if (row.fromBound) continue;
-    const Row& lpRow = model.rows[row.index];
     const std::size_t slack = t.firstSlack + i;
+    RowValues<Value> values{.row = row.index, .surplus = row.negated, .slack = {}, .price = {}};
     Value price = entryAt(last.delta, slack);
     if (row.negated) price = -price;
-    out.write("  ");
-    out.write(lpRow.name);
-    if (lpRow.type == RowType::Equal) {
+    if (model.rows[row.index].type == RowType::Equal) {
       // Its >= half follows it: one unit more on the right moves both halves.
       ++i;
       price -= entryAt(last.delta, slack + 1);
-      out.write(texts::kShadowPrice);
     } else {
-      out.write(row.negated ? texts::kSurplus : texts::kSlack);
-      Numbers::print(entryAt(x, slack), out);
-      out.write(texts::kShadowPriceAfter);
+      values.slack = entryAt(x, slack);
     }
-    Numbers::print(Value(senseSign<Value>(model) * price), out);
-    out.put('\n');
+    values.price = Value(senseSign<Value>(model) * price);
+    answer.rows.push_back(values);
   }
+  answer.objective =
+      Value(Numbers::constant(t.objectiveConstant) + senseSign<Value>(model) * last.objectiveValue);
+  return answer;
 }
 
 template <class Numbers>
 void printOptimum(const LpModel& model, const LpTableau& t, const typename Numbers::Last& last,
                   Output& out) {
-  using Value = typename Numbers::Value;
-  const std::vector<Value> x = Numbers::solution(last);
-  printValues<Numbers>(model, t, x, out);
-  printRows<Numbers>(model, t, last, x, out);
+  const AnswerValues<typename Numbers::Value> answer = answerValuesIn<Numbers>(model, t, last);
+  if (!model.variables.empty()) out.write(texts::kVariablesHead);
+  for (std::size_t v = 0; v < model.variables.size(); ++v) {
+    out.write("  ");
+    out.write(model.variables[v]);
+    out.write(" = ");
+    Numbers::print(answer.variables[v], out);
+    out.put('\n');
+  }
+  if (!model.rows.empty()) out.write(texts::kRowsHead);
+  for (const RowValues<typename Numbers::Value>& row : answer.rows) {
+    out.write("  ");
+    out.write(model.rows[row.row].name);
+    if (row.slack) {
+      out.write(row.surplus ? texts::kSurplus : texts::kSlack);
+      Numbers::print(*row.slack, out);
+      out.write(texts::kShadowPriceAfter);
+    } else {
+      out.write(texts::kShadowPrice);
+    }
+    Numbers::print(row.price, out);
+    out.put('\n');
+  }
   out.write(model.sense == Sense::Maximize ? texts::kMaximum : texts::kMinimum);
   out.write(model.objectiveName);
   out.write(" = ");
-  Numbers::print(
-      Value(Numbers::constant(t.objectiveConstant) + senseSign<Value>(model) * last.objectiveValue),
-      out);
+  Numbers::print(answer.objective, out);
   out.put('\n');
 }
 
@@ -247,6 +254,15 @@ void printAnswer(const LpModel& model, const LpTableau& t, const Tableau& last,
 void printExactAnswer(const LpModel& model, const LpTableau& t, const ExactTableau& last,
                       std::optional<Verdict> verdict, long long passes, Output& out) {
   printAnswerIn<ExactNumbers>(model, t, last, verdict, passes, out);
+}
+
+AnswerValues<float> answerValues(const LpModel& model, const LpTableau& t, const Tableau& last) {
+  return answerValuesIn<FloatNumbers>(model, t, last);
+}
+
+AnswerValues<Rational> exactAnswerValues(const LpModel& model, const LpTableau& t,
+                                         const ExactTableau& last) {
+  return answerValuesIn<ExactNumbers>(model, t, last);
 }
 
 }  // namespace dsimplex::lp

@@ -2,7 +2,9 @@
 // what; after the verdict, the answer in the LP's own terms, from a float run or an exact one.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "engine/pivot_choice.h"
 #include "engine/tableau.h"
@@ -13,6 +15,23 @@
 
 namespace dsimplex::lp {
 
+/// A row of the LP in an optimum's answer: its slack (none for an equation) and shadow price.
+template <class Value>
+struct RowValues {
+  std::size_t row = 0;   ///< the row's place in the LP
+  bool surplus = false;  ///< a >= row, whose slack is a surplus
+  std::optional<Value> slack;
+  Value price{};
+};
+
+/// An optimum in the LP's terms: a value per LP variable, the rows, the objective's value.
+template <class Value>
+struct AnswerValues {
+  std::vector<Value> variables;
+  std::vector<RowValues<Value>> rows;
+  Value objective{};
+};
+
 /// What each column of the tableau is, the fixed variables, and the LP's objective in terms of
 /// the reports' Z; ends with a blank line.
 void printColumnMap(const LpModel& model, const LpTableau& tableau, Output& out);
@@ -22,6 +41,11 @@ void printColumnMap(const LpModel& model, const LpTableau& tableau, Output& out)
 /// none (no verdict: the pass limit ran out). Begins with a blank line.
 void printAnswer(const LpModel& model, const LpTableau& tableau, const Tableau& last,
                  std::optional<Verdict> verdict, long long passes, Output& out);
+/// The values the answer after an optimum prints, from a float run or an exact one.
+AnswerValues<float> answerValues(const LpModel& model, const LpTableau& tableau,
+                                 const Tableau& last);
+AnswerValues<Rational> exactAnswerValues(const LpModel& model, const LpTableau& tableau,
+                                         const ExactTableau& last);
 /// The same lines after an exact run: every value computed exactly and written as a fraction.
 void printExactAnswer(const LpModel& model, const LpTableau& tableau, const ExactTableau& last,
                       std::optional<Verdict> verdict, long long passes, Output& out);
