@@ -1,6 +1,7 @@
 // libFuzzer target: the LP input on arbitrary text. A text gives a model that keeps the model's
 // promises, or one message at a line and column; a model gives a tableau that the loader takes
-// (or one refusal), and its run, column map and answer, in single precision and exactly.
+// (or one refusal), and its run, column map and answer, in single precision and exactly. The
+// text itself and every name in it, as --json writes strings, read back as what they were.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
 #include "exact/exact_problem.h"
+#include "json/json_writer.h"
 #include "lp/lp_reader.h"
 #include "lp/lp_tableau.h"
 #include "model/problem_file.h"
@@ -53,6 +55,57 @@ void checkModel(const LpModel& model) {
   for (const auto& bounds : model.bounds) {
     check(!bounds.lower || !bounds.upper || *bounds.lower <= *bounds.upper);
   }
+}
+
+// The JSON string that starts text[0], decoded; aborts unless it is one well-formed string of
+// valid UTF-8 with nothing raw below U+0020, and nothing after it.
+std::string decodeJsonString(std::string_view text) {
+  check(text.size() >= 2 && text.front() == '"' && text.back() == '"');
+  std::string decoded;
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    check(byte >= 0x20 && byte != '"');
+    if (byte != '\\') {
+      decoded += text[i];
+      continue;
+    }
+    check(i + 2 < text.size());
+    const char escape = text[++i];
+    if (escape == 'u') {
+      check(i + 4 < text.size() && text.substr(i + 1, 2) == "00");
+      const std::string hex(text.substr(i + 3, 2));
+      decoded += static_cast<char>(std::strtoul(hex.c_str(), nullptr, 16));
+      i += 4;
+      continue;
+    }
+    const std::string_view from = "\"\\nrt";
+    const std::string_view to = "\"\\\n\r\t";
+    const std::size_t at = from.find(escape);
+    check(at != std::string_view::npos);
+    decoded += to[at];
+  }
+  return decoded;
+}
+
+// Whether `text` is valid UTF-8, by the rules the writer states.
+bool validUtf8(std::string_view text) {
+  std::string written;
+  dsimplex::json::Writer(written).string(text);
+  return decodeJsonString(written) == text;
+}
+
+void checkJsonString(std::string_view text) {
+  std::string written;
+  dsimplex::json::Writer(written).string(text);
+  const std::string decoded = decodeJsonString(written);
+  // Valid text comes back whole; in any other, each byte that is no part of a valid sequence
+  // became one U+FFFD, so only the length can grow and the ASCII stays in place.
+  std::size_t ascii = 0;
+  for (const char c : text) ascii += static_cast<unsigned char>(c) < 0x80 ? 1 : 0;
+  std::size_t asciiBack = 0;
+  for (const char c : decoded) asciiBack += static_cast<unsigned char>(c) < 0x80 ? 1 : 0;
+  check(ascii == asciiBack && decoded.size() >= text.size());
+  check(validUtf8(decoded));
 }
 
 void checkError(std::string_view error) {
@@ -102,7 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const dsimplex::lp::LpReadResult result = dsimplex::lp::readLp(text);
   check(result.model.has_value() == result.error.empty());
+  checkJsonString(text);
   if (result.model) {
+    checkJsonString(result.model->objectiveName);
+    for (const std::string& name : result.model->variables) checkJsonString(name);
+    for (const auto& row : result.model->rows) checkJsonString(row.name);
     checkModel(*result.model);
     checkTableau(*result.model);
   } else {
