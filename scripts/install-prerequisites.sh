@@ -18,6 +18,10 @@ if [ "${1:-}" = "--tests" ]; then
   # The LP input's peer test solves the same LPs with GLPK's glpsol, driven from Python.
   command -v glpsol >/dev/null 2>&1 || need="$need glpk-utils"
   command -v python3 >/dev/null 2>&1 || need="$need python3"
+  # The --json output is validated against its schema by Python's jsonschema; the test takes it
+  # from the python3 on PATH or, failing that, from Debian's.
+  python3 -c "import jsonschema" >/dev/null 2>&1 || /usr/bin/python3 -c "import jsonschema" >/dev/null 2>&1 ||
+    need="$need python3-jsonschema"
 fi
 for package in "$@"; do
   dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||

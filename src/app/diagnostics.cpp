@@ -8,17 +8,25 @@ namespace dsimplex {
 using messages::format;
 
 void Diagnostics::warning(std::string_view message) {
-  emit(format(messages::kWarningLine, message));
+  emit(DiagnosticLine::Kind::Warning, message);
 }
-void Diagnostics::note(std::string_view message) { emit(format(messages::kNoteLine, message)); }
-void Diagnostics::plain(std::string_view message) { emit(format(messages::kPlainLine, message)); }
+void Diagnostics::note(std::string_view message) { emit(DiagnosticLine::Kind::Note, message); }
+void Diagnostics::plain(std::string_view message) { emit(DiagnosticLine::Kind::Plain, message); }
 
 bool Diagnostics::outputIsTerminal() const {
-  return capture_ == nullptr && sink_ == Sink::StandardError &&
+  return capture_ == nullptr && record_ == nullptr && sink_ == Sink::StandardError &&
          console::isTerminal(console::Channel::Out);
 }
 
-void Diagnostics::emit(const std::string& line) {
+void Diagnostics::emit(DiagnosticLine::Kind kind, std::string_view message) {
+  if (record_ != nullptr) {
+    record_->push_back({.kind = kind, .message = std::string(message)});
+    return;
+  }
+  const std::string line = format(kind == DiagnosticLine::Kind::Warning ? messages::kWarningLine
+                                  : kind == DiagnosticLine::Kind::Note  ? messages::kNoteLine
+                                                                        : messages::kPlainLine,
+                                  message);
   if (capture_ != nullptr) {
     *capture_ += line;
     return;

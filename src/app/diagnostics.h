@@ -3,10 +3,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/output.h"
 
 namespace dsimplex {
+
+/// One line as --json records it: what kind of line, and its message without prefix or line end.
+struct DiagnosticLine {
+  enum class Kind { Warning, Note, Plain };
+  Kind kind = Kind::Plain;
+  std::string message;
+};
 
 class Diagnostics {
  public:
@@ -17,6 +25,8 @@ class Diagnostics {
       : sink_(sink), shownFirst_(shownFirst) {}
   /// Collects every line, prefix and line end included, into `capture`.
   explicit Diagnostics(std::string& capture) : capture_(&capture) {}
+  /// Records every line into `record`, none written anywhere.
+  explicit Diagnostics(std::vector<DiagnosticLine>& record) : record_(&record) {}
 
   /// Each writes `message` as one line, in one write: messages::kWarningLine, for a result that
   /// may be wrong.
@@ -26,15 +36,16 @@ class Diagnostics {
   /// messages::kPlainLine: usage, the reason of a failure, a repeated refusal.
   void plain(std::string_view message);
   /// Whether standard output already shows the user a line, so that repeating it here would
-  /// show it twice. Always false for a capture.
+  /// show it twice. Always false for a capture or a record.
   bool outputIsTerminal() const;
 
  private:
-  void emit(const std::string& line);
+  void emit(DiagnosticLine::Kind kind, std::string_view message);
 
   Sink sink_ = Sink::Discard;
   Output* shownFirst_ = nullptr;
   std::string* capture_ = nullptr;
+  std::vector<DiagnosticLine>* record_ = nullptr;
 };
 
 }  // namespace dsimplex

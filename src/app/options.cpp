@@ -59,8 +59,8 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
       continue;
     }
     const bool help = name == "--help" || name == "-h";
-    const bool known =
-        help || name == "--version" || name == "--lp" || name == "--tableau" || name == "--exact";
+    const bool known = help || name == "--version" || name == "--lp" || name == "--tableau" ||
+                       name == "--exact" || name == "--json";
     if (!known) return refused(format(messages::kUnknownOption, nameText));
     if (valueGiven) return refused(format(messages::kOptionTakesNoValue, nameText));
     if (help || name == "--version") {
@@ -69,6 +69,8 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
     }
     if (name == "--exact") {
       options.exact = true;
+    } else if (name == "--json") {
+      options.json = true;
     } else {
       (name == "--lp" ? options.lp : options.tableau) = true;
     }

@@ -14,6 +14,7 @@ struct Options {
   bool lp = false;       ///< the file is an LP text
   bool tableau = false;  ///< with lp: print the problem file it becomes instead of solving
   bool exact = false;    ///< run the method in exact arithmetic and print fractions
+  bool json = false;     ///< the run as JSON Lines in place of its text
   std::optional<long long> passes;  ///< the pass limit asked for; none: the default
   std::optional<std::string> file;  ///< the first argument that is not an option
 };

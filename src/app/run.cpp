@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "app/run_checks.h"
+#include "app/run_json.h"
 #include "app/solver.h"
 #include "check/verdict_decision.h"
 #include "common/limits.h"
@@ -69,13 +70,20 @@ bool beginRun(const Problem& problem, const LoadResult& result, Output& out,
   return checkStart(problem, diagnostics);
 }
 
-// The banner, every pass and the checks of a loaded problem.
+// The banner, every pass and the checks of a loaded problem; `json`, when given, records them.
 Solved solve(const Problem& problem, const LoadResult& result, std::optional<long long> passes,
-             Output& out, Diagnostics& diagnostics) {
+             Output& out, Diagnostics& diagnostics, JsonRun* json) {
+  const long long passLimit = passLimitFor(problem, passes);
   const bool unitStart = beginRun(problem, result, out, diagnostics);
+  if (json != nullptr) json->loaded(problem, passLimit);
   Solved solved{.last = startingTableau(problem), .end = {}};
-  solved.end = runSolver(problem, solved.last, passLimitFor(problem, passes), out);
-  checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
+  solved.end = runSolver(problem, solved.last, passLimit, out, json);
+  const std::optional<Decision> decision =
+      checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
+  if (json != nullptr) {
+    json->ended(solved.end.lastChoice.verdict, solved.end.passes);
+    if (decision) json->checked(*decision);
+  }
   return solved;
 }
 
@@ -88,7 +96,7 @@ struct ExactSolved {
 // message, when the problem's numbers are beyond exact work or the run outgrew its budget.
 std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult& result,
                                         std::optional<long long> passes, std::string_view path,
-                                        Output& out, Diagnostics& diagnostics) {
+                                        Output& out, Diagnostics& diagnostics, JsonRun* json) {
   const double cells =
       static_cast<double>(problem.rowCount()) * (static_cast<double>(problem.columnCount) + 1);
   if (cells > static_cast<double>(kExactRunCells)) {
@@ -102,26 +110,30 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
     refuse(format(messages::kNoExactForm), path, out, diagnostics);
     return std::nullopt;
   }
+  const long long passLimit = passLimitFor(problem, passes);
   beginRun(problem, result, out, diagnostics);
+  if (json != nullptr) json->loaded(problem, passLimit);
   ExactSolved solved{.last = exactStartingTableau(*exact), .end = {}};
   ExactBudget budget(kExactRunUnits);
   BasisHistory history;
   std::optional<RepeatedBasis> repeated;
   solved.end =
-      runExactMethod(*exact, solved.last, passLimitFor(problem, passes), budget,
+      runExactMethod(*exact, solved.last, passLimit, budget,
                      [&](const ExactTableau& t, const ExactChoice& choice, long long number) {
                        printExactReport(*exact, t, choice, number, out);
+                       if (json != nullptr) json->afterExactReport(*exact, t, choice, number);
                        if (!repeated) repeated = history.see(t.basis, number);
                      });
   if (solved.end.lastChoice.verdict) printVerdict(*solved.end.lastChoice.verdict, out);
   checkExactEnd(solved.end, budget.stop(), repeated, diagnostics);
+  if (json != nullptr) json->ended(solved.end.lastChoice.verdict, solved.end.passes);
   if (solved.end.overBudget) return std::nullopt;
   return solved;
 }
 
 int solveLoaded(const LoadResult& result, std::string_view path, const Problem& problem,
-                std::optional<long long> passes, bool exact, Output& out,
-                Diagnostics& diagnostics) {
+                std::optional<long long> passes, bool exact, Output& out, Diagnostics& diagnostics,
+                JsonRun* json = nullptr) {
   switch (result.status) {
     case LoadStatus::ReadFailed:
       cannotOpen(result.readErrno, path, out, diagnostics);
@@ -133,15 +145,15 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
       break;
   }
   if (exact) {
-    return solveExactly(problem, result, passes, path, out, diagnostics) ? kExitSuccess
-                                                                         : kExitFailure;
+    return solveExactly(problem, result, passes, path, out, diagnostics, json) ? kExitSuccess
+                                                                               : kExitFailure;
   }
-  solve(problem, result, passes, out, diagnostics);
+  solve(problem, result, passes, out, diagnostics, json);
   return kExitSuccess;
 }
 
 int solveFile(const std::string& path, std::optional<long long> passes, bool exact, Output& out,
-              Diagnostics& diagnostics) {
+              Diagnostics& diagnostics, JsonRun* json) {
   errno = 0;
   std::FILE* const file = console::openForReading(path.c_str());
   if (file == nullptr) {
@@ -155,7 +167,7 @@ int solveFile(const std::string& path, std::optional<long long> passes, bool exa
     result = loadProblem(reader, problem, exact ? nullptr : decisionFits);
   }
   std::fclose(file);
-  return solveLoaded(result, path, problem, passes, exact, out, diagnostics);
+  return solveLoaded(result, path, problem, passes, exact, out, diagnostics, json);
 }
 
 // The whole of a file, for a reader that needs its text at once; the system's error number when
@@ -174,7 +186,7 @@ int readWholeFile(const std::string& path, std::string& text) {
 
 // An LP text: refused, printed as the problem file it becomes (--tableau), or solved as that
 // file is, between the map of its columns and the answer in the LP's terms.
-int runLp(const Options& options, Output& out, Diagnostics& diagnostics) {
+int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun* json) {
   const std::string& path = *options.file;
   std::string text;
   if (const int systemErrno = readWholeFile(path, text); systemErrno != 0) {
@@ -193,7 +205,11 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics) {
   }
   const lp::LpTableau& tableau = *built.tableau;
   if (options.tableau) {
-    out.write(tableau.problemFile);
+    if (json != nullptr) {
+      json->tableauFile(tableau.problemFile);
+    } else {
+      out.write(tableau.problemFile);
+    }
     return kExitSuccess;
   }
   Problem problem;
@@ -204,18 +220,25 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics) {
     refuse(loaded.error, path, out, diagnostics);
     return kExitFailure;
   }
+  if (json != nullptr) json->lpLoaded(*read.model, tableau);
   lp::printColumnMap(*read.model, tableau, out);
   if (options.exact) {
     const std::optional<ExactSolved> solved =
-        solveExactly(problem, loaded, options.passes, path, out, diagnostics);
+        solveExactly(problem, loaded, options.passes, path, out, diagnostics, json);
     if (!solved) return kExitFailure;
-    lp::printExactAnswer(*read.model, tableau, solved->last, solved->end.lastChoice.verdict,
-                         solved->end.passes, out);
+    const std::optional<Verdict> verdict = solved->end.lastChoice.verdict;
+    lp::printExactAnswer(*read.model, tableau, solved->last, verdict, solved->end.passes, out);
+    if (json != nullptr && verdict == Verdict::PlanOptimal) {
+      json->answered(lp::exactAnswerValues(*read.model, tableau, solved->last));
+    }
     return kExitSuccess;
   }
-  const Solved solved = solve(problem, loaded, options.passes, out, diagnostics);
-  lp::printAnswer(*read.model, tableau, solved.last, solved.end.lastChoice.verdict,
-                  solved.end.passes, out);
+  const Solved solved = solve(problem, loaded, options.passes, out, diagnostics, json);
+  const std::optional<Verdict> verdict = solved.end.lastChoice.verdict;
+  lp::printAnswer(*read.model, tableau, solved.last, verdict, solved.end.passes, out);
+  if (json != nullptr && verdict == Verdict::PlanOptimal) {
+    json->answered(lp::answerValues(*read.model, tableau, solved.last));
+  }
   return kExitSuccess;
 }
 
@@ -247,8 +270,16 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
     diagnostics.plain(format(arguments.size() < 2 ? messages::kUsage : messages::kOptionsUsage));
     return kExitFailure;
   }
-  if (options.lp) return runLp(options, out, diagnostics);
-  return solveFile(*options.file, options.passes, options.exact, out, diagnostics);
+  if (!options.json) {
+    if (options.lp) return runLp(options, out, diagnostics, nullptr);
+    return solveFile(*options.file, options.passes, options.exact, out, diagnostics, nullptr);
+  }
+  JsonRun json(out, options);
+  const int status = options.lp ? runLp(options, json.text(), json.diagnostics(), &json)
+                                : solveFile(*options.file, options.passes, options.exact,
+                                            json.text(), json.diagnostics(), &json);
+  json.finish(status);
+  return status;
 }
 
 int runProblemBytes(std::string_view path, std::string_view bytes, Output& out,

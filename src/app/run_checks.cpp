@@ -269,43 +269,43 @@ bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
   return false;
 }
 
-void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end, bool unitStart,
-                 Diagnostics& diagnostics) {
+std::optional<Decision> checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
+                                    bool unitStart, Diagnostics& diagnostics) {
   noteTinyPivots(end, diagnostics);
 #if DSIMPLEX_BENCH_SWITCH
   // The benchmarks' build only: the run without its check, to time the two side by side.
-  if (std::getenv("DSIMPLEX_BENCH_NO_CHECK") != nullptr) return;
+  if (std::getenv("DSIMPLEX_BENCH_NO_CHECK") != nullptr) return std::nullopt;
 #endif
   const Decision decision = decideRun(problem, t, end, unitStart);
   switch (decision.finding) {
     case Finding::Right:
-      return;
+      return decision;
     case Finding::WrongVerdict:
       warnAboutReport(
           end,
           format(messages::kVerdictWrong, answerText(*decision.answer), causeText(end, decision)),
           diagnostics);
-      return;
+      return decision;
     case Finding::ValuesOff:
       warnAboutReport(
           end,
           format(messages::kValuesOff, valuesOffText(decision.off), exactText(decision.answer->z),
                  solutionText(decision.answer->x), causeText(end, decision)),
           diagnostics);
-      return;
+      return decision;
     case Finding::NotOptimum:
       warnAboutReport(
           end,
           format(messages::kNotOptimum, asPrinted(t.objectiveValue), exactText(decision.answer->z),
                  solutionText(decision.answer->x), causeText(end, decision)),
           diagnostics);
-      return;
+      return decision;
     case Finding::SingularBasis:
       warnAboutReport(end, format(messages::kBasisSingular, causeText(end, decision)), diagnostics);
-      return;
+      return decision;
     case Finding::PassLimit:
       notePassLimit(problem, end, decision, diagnostics);
-      return;
+      return decision;
     case Finding::NotChecked:
       break;
   }
@@ -315,6 +315,7 @@ void checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
   warnResidue(t, end, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
+  return decision;
 }
 
 void checkExactEnd(const ExactRunEnd& end, ExactStop stop,

@@ -6,6 +6,7 @@
 
 #include "app/diagnostics.h"
 #include "app/solver.h"
+#include "check/verdict_decision.h"
 #include "engine/basis_history.h"
 #include "engine/tableau.h"
 #include "exact/exact_method.h"
@@ -21,9 +22,9 @@ void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics&
 bool checkStart(const Problem& problem, Diagnostics& diagnostics);
 /// After the last pass: warns when the verdict rests on the ratio limit or on a residue, or,
 /// after a unit start, when the last X does not solve the problem; notes a pass limit that ran
-/// out.
-void checkResult(const Problem& problem, const Tableau& tableau, const SolverEnd& end,
-                 bool unitStart, Diagnostics& diagnostics);
+/// out. Returns the check's decision (none in a benchmark's run without the check).
+std::optional<Decision> checkResult(const Problem& problem, const Tableau& tableau,
+                                    const SolverEnd& end, bool unitStart, Diagnostics& diagnostics);
 
 /// After an --exact run: notes a pass limit that ran out, naming a basis that came back, or the
 /// bound that stopped the run.

@@ -44,7 +44,8 @@ void printVerdict(Verdict verdict, Output& out) {
   out.write(".\n");
 }
 
-SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Output& out) {
+SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Output& out,
+                    ReportObserver* observer) {
   bool primalPhase = false;
   SolverEnd end;
   BasisHistory history;
@@ -57,6 +58,7 @@ SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Out
     primalPhase = !dual;
     choice = dual ? *std::move(dual) : choosePrimalPivot(t);
     printReport(problem, t, choice, end.passes, out);
+    if (observer != nullptr) observer->afterReport(problem, t, choice, end.passes);
     if (end.passes == 0) end.firstZ = t.objectiveValue;
     end.lastZ = t.objectiveValue;
     noteTinyPivot(t, choice, end.passes, end);
