@@ -20,6 +20,9 @@ class StandardOutputSink final : public OutputSink {
   bool writeBytes(std::string_view bytes) override {
     return console::writeBytes(console::Channel::Out, bytes);
   }
+  bool writeUtf8(std::string_view utf8) override {
+    return console::writeUtf8(console::Channel::Out, utf8);
+  }
   bool flush() override { return console::flush(console::Channel::Out); }
 };
 

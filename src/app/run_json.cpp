@@ -316,7 +316,7 @@ std::string JsonRun::takeText() {
 
 void JsonRun::writeLine() {
   line_ += '\n';
-  out_.writeVerbatim(line_);
+  out_.writeUtf8(line_);
   line_.clear();
 }
 

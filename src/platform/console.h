@@ -17,6 +17,9 @@ bool writeText(Channel channel, std::string_view text);
 /// Writes bytes as given, such as a path from the command line, never re-encoded where the
 /// platform's paths are bytes; false on failure.
 bool writeBytes(Channel channel, std::string_view bytes);
+/// Writes UTF-8 text that stays UTF-8 (the run as data): as given to a file or a pipe, as
+/// UTF-16 to a Windows console; false on failure.
+bool writeUtf8(Channel channel, std::string_view utf8);
 /// Pushes out what the channel holds; false on failure.
 bool flush(Channel channel);
 

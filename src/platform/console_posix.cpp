@@ -48,6 +48,8 @@ bool writeText(Channel channel, std::string_view text) {
   return writeBytes(channel, windows1251ToUtf8(text));
 }
 
+bool writeUtf8(Channel channel, std::string_view utf8) { return writeBytes(channel, utf8); }
+
 bool writeBytes(Channel channel, std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), fileOf(channel)) == bytes.size();
 }

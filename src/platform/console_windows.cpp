@@ -88,6 +88,11 @@ bool writeBytes(Channel channel, std::string_view bytes) {
   return writeFile(channel, toWindows1251(wide));
 }
 
+bool writeUtf8(Channel channel, std::string_view utf8) {
+  if (writesToConsole(channel)) return writeConsole(channel, toWide(CP_UTF8, utf8));
+  return writeFile(channel, utf8);
+}
+
 bool flush(Channel channel) { return std::fflush(fileOf(channel)) == 0; }
 
 std::FILE* openForReading(const char* path) {

@@ -24,15 +24,22 @@ void Output::drain() {
   used_ = 0;
 }
 
-void Output::writeVerbatim(std::string_view bytes) {
-  // Rare (a path in a message), so the buffered text goes first and the bytes straight after.
+void Output::writeUnbuffered(std::string_view bytes, bool (OutputSink::*write)(std::string_view)) {
   drain();
   if (text_ != nullptr) {
     text_->append(bytes);
-  } else if (!failed_ && !sink_->writeBytes(bytes)) {
+  } else if (!failed_ && !(sink_->*write)(bytes)) {
     failed_ = true;
   }
 }
+
+// Rare (a path in a message), so the buffered text goes first and the bytes straight after.
+void Output::writeVerbatim(std::string_view bytes) {
+  writeUnbuffered(bytes, &OutputSink::writeBytes);
+}
+
+// A line of JSON at a time, after the buffered text.
+void Output::writeUtf8(std::string_view utf8) { writeUnbuffered(utf8, &OutputSink::writeUtf8); }
 
 void Output::write(std::string_view text) {
   while (!text.empty()) {

@@ -18,6 +18,8 @@ class OutputSink {
   /// Bytes that are not the program's text, such as a path from the command line, written as
   /// the platform shows a path; false on failure.
   virtual bool writeBytes(std::string_view bytes) = 0;
+  /// UTF-8 text that must stay UTF-8 wherever it goes (the run as data); by default as bytes.
+  virtual bool writeUtf8(std::string_view utf8) { return writeBytes(utf8); }
   /// Pushes out what the sink holds; false on failure.
   virtual bool flush() = 0;
 
@@ -38,6 +40,8 @@ class Output {
   void write(std::string_view text);
   /// Bytes that are not the program's own text, such as a path: passed to the sink untouched.
   void writeVerbatim(std::string_view bytes);
+  /// UTF-8 text, passed to the sink as UTF-8 (OutputSink::writeUtf8).
+  void writeUtf8(std::string_view utf8);
   void put(char c) {
     *reserve(1) = c;
     ++used_;
@@ -69,6 +73,8 @@ class Output {
     return buffer_.data() + used_;
   }
   void drain();
+  /// Writes out what is buffered, then `bytes` through the sink's `write`.
+  void writeUnbuffered(std::string_view bytes, bool (OutputSink::*write)(std::string_view));
 
   OutputSink* sink_ = nullptr;
   std::string* text_ = nullptr;

@@ -217,6 +217,89 @@ TEST(CommandLine, OptionsInTheGnuManner) {
   }
 }
 
+// --json with each other option: which objects come, one a line, and what marks each (the
+// schema test holds every field; this table holds the combinations).
+TEST(CommandLine, JsonCombinesWithEveryOption) {
+  const std::string textbook = examplePath("textbook.txt");
+  const std::string lp = examplePath("minimise.lp");
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;   ///< the start of each line of standard output, in order
+    std::vector<std::string> within;  ///< texts the output holds somewhere
+    std::string err;
+    int status;
+  } cases[] = {
+      {{"--json", textbook},
+       {R"({"type":"start")", R"({"type":"report","number":0)", R"({"type":"report","number":1)",
+        R"({"type":"report","number":2)", R"({"type":"end","verdict":"optimal","passes":3)"},
+       {R"("exact":false,"lp":false,"passLimit":5)", R"("verification":{"result":"right")",
+        "\"text\":\"*** ДВОЙСТВЕННЫЙ"},
+       "",
+       0},
+      {{textbook, "--exact", "--json"},
+       {R"({"type":"start")", R"({"type":"report","number":0)", R"({"type":"report","number":1)",
+        R"({"type":"report","number":2)", R"({"type":"end","verdict":"optimal")"},
+       {R"("bi":["-1/2","3/2"])", R"("verification":null)"},
+       "",
+       0},
+      {{"--json", "--lp", lp},
+       {R"({"type":"start")", R"({"type":"report","number":0)", R"({"type":"report","number":1)",
+        R"({"type":"report","number":2)", R"({"type":"report","number":3)",
+        R"({"type":"end","verdict":"optimal")"},
+       {R"("lp":{"columns":[{"column":1,"stands":"variable","variable":"x")",
+        R"("objective":{"name":"cost","value":12})"},
+       "",
+       0},
+      {{"--lp", "--tableau", "--json", lp},
+       {R"({"type":"tableau","format":"dsimplex-run")"},
+       {},
+       "",
+       0},
+      {{"--json", "--passes=1", textbook},
+       {R"({"type":"start")", R"({"type":"report","number":0)",
+        R"({"type":"end","verdict":null,"passes":1)"},
+       {R"("messages":[{"kind":"note","text":"the pass limit of 1 pass ran out)",
+        R"("verification":{"result":"passLimit")"},
+       "",
+       0},
+      {{"--json", "no-such-file.txt"},
+       {R"({"type":"error","exitStatus":255,"messages":[{"kind":"message","text":"cannot open )"},
+       {R"("text":"Error open file no-such-file.txt.\n"})"},
+       "",
+       255},
+      {{"--json", dataPath("malformed.txt")}, {R"({"type":"error","exitStatus":255)"}, {}, "", 255},
+      // A refused command line is no run: the usage, as without --json.
+      {{"--json", "--bogus", textbook},
+       {},
+       {},
+       "dsimplex: unknown option --bogus\n" + kRefusedTail,
+       255},
+      {{"--json", "--tableau", textbook},
+       {},
+       {},
+       "dsimplex: option --tableau is valid only with --lp\n" + kRefusedTail,
+       255},
+      {{"--json"}, {"Missing argument"}, {}, "dsimplex: usage: dsimplex [OPTION]... FILE\n", 255},
+  };
+  for (const auto& c : cases) {
+    const ChildRun run = runBinary(c.args);
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    std::istringstream lines(run.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), c.lines.size()) << shown << "\n" << run.out;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_TRUE(got[k].starts_with(c.lines[k])) << shown << ": line " << k + 1 << " " << got[k];
+    }
+    for (const std::string& text : c.within) {
+      EXPECT_NE(run.out.find(text), std::string::npos) << shown << ": no " << text;
+    }
+    EXPECT_EQ(run.err, c.err) << shown;
+    EXPECT_EQ(run.status, c.status) << shown;
+  }
+}
+
 // The text of a manual page's line: a macro's name dropped and its arguments joined (with
 // spaces for .B and .I, without for the alternating ones), "\-" as "-", "\&" as nothing.
 std::string manualText(const std::string& line) {
