@@ -15,6 +15,7 @@
 #include "common/limits.h"
 #include "engine/basis_history.h"
 #include "engine/tableau.h"
+#include "exact/exact_decision.h"
 #include "exact/exact_method.h"
 #include "exact/exact_problem.h"
 #include "lp/lp_reader.h"
@@ -60,6 +61,7 @@ long long passLimitFor(const Problem& problem, std::optional<long long> asked) {
 struct Solved {
   Tableau last;
   SolverEnd end;
+  std::optional<Decision> decision;  ///< the check's, none in a benchmark's run without it
 };
 
 // The banner and the checks of a loaded problem's start; whether it starts from a unit basis.
@@ -76,13 +78,12 @@ Solved solve(const Problem& problem, const LoadResult& result, std::optional<lon
   const long long passLimit = passLimitFor(problem, passes);
   const bool unitStart = beginRun(problem, result, out, diagnostics);
   if (json != nullptr) json->loaded(problem, passLimit);
-  Solved solved{.last = startingTableau(problem), .end = {}};
+  Solved solved{.last = startingTableau(problem), .end = {}, .decision = {}};
   solved.end = runSolver(problem, solved.last, passLimit, out, json);
-  const std::optional<Decision> decision =
-      checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
+  solved.decision = checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
   if (json != nullptr) {
     json->ended(solved.end.lastChoice.verdict, solved.end.passes);
-    if (decision) json->checked(*decision);
+    if (solved.decision) json->checked(*solved.decision);
   }
   return solved;
 }
@@ -184,6 +185,76 @@ int readWholeFile(const std::string& path, std::string& text) {
   return readErrno;
 }
 
+std::string_view causeText(LikelyCause cause) {
+  switch (cause) {
+    case LikelyCause::StartNotUnit:
+      return texts::kCauseStartNotUnit;
+    case LikelyCause::Overflow:
+      return texts::kCauseOverflow;
+    case LikelyCause::RatioLimit:
+      return texts::kCauseRatioLimit;
+    case LikelyCause::VerdictResidue:
+      return texts::kCauseVerdictResidue;
+    case LikelyCause::TinyPivot:
+      return texts::kCauseTinyPivot;
+    case LikelyCause::Rounding:
+      return texts::kCauseRounding;
+  }
+  return {};
+}
+
+// The LP's answer after a float run. Where the check decided the run, the answer is the
+// problem's: the exact values of the run's basis where its verdict is right, else the check's
+// own answer after a line that says the run ended otherwise and why. Where the check did not
+// decide, or the basis's tableau is beyond the answer's budget, the run's floats.
+void printLpAnswer(const Problem& problem, const lp::LpModel& model, const lp::LpTableau& tableau,
+                   const Solved& solved, Output& out, JsonRun* json) {
+  const std::optional<Verdict> ran = solved.end.lastChoice.verdict;
+  std::optional<Verdict> verdict;
+  std::vector<std::size_t> basis;
+  std::string note;
+  if (solved.decision) {
+    const Decision& decision = *solved.decision;
+    switch (decision.finding) {
+      case Finding::Right:
+      case Finding::ValuesOff:
+        verdict = ran;
+        basis = solved.last.basis;
+        break;
+      case Finding::WrongVerdict:
+      case Finding::NotOptimum:
+        verdict = decision.answer->verdict;
+        basis = decision.answer->basis;
+        note = std::string(texts::kDecidedOtherwiseHead) + std::string(causeText(decision.cause)) +
+               std::string(texts::kDecidedOtherwiseTail);
+        break;
+      case Finding::PassLimit:
+      case Finding::SingularBasis:
+      case Finding::NotChecked:
+        break;
+    }
+  }
+  if (verdict && *verdict != Verdict::PlanOptimal) {
+    lp::printDecidedAnswer(model, tableau, *verdict, ExactTableau{}, note, out);
+    return;
+  }
+  if (verdict && basis.size() == problem.rowCount()) {
+    ExactBudget budget(kLpAnswerUnits);
+    const std::optional<ExactProblem> exact = exactProblem(problem);
+    std::optional<ExactTableau> optimum;
+    if (exact) optimum = basisTableau(*exact, basis, budget);
+    if (optimum) {
+      lp::printDecidedAnswer(model, tableau, *verdict, *optimum, note, out);
+      if (json != nullptr) json->answered(lp::exactAnswerValues(model, tableau, *optimum));
+      return;
+    }
+  }
+  lp::printAnswer(model, tableau, solved.last, ran, solved.end.passes, out);
+  if (json != nullptr && ran == Verdict::PlanOptimal) {
+    json->answered(lp::answerValues(model, tableau, solved.last));
+  }
+}
+
 // An LP text: refused, printed as the problem file it becomes (--tableau), or solved as that
 // file is, between the map of its columns and the answer in the LP's terms.
 int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun* json) {
@@ -234,11 +305,7 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun
     return kExitSuccess;
   }
   const Solved solved = solve(problem, loaded, options.passes, out, diagnostics, json);
-  const std::optional<Verdict> verdict = solved.end.lastChoice.verdict;
-  lp::printAnswer(*read.model, tableau, solved.last, verdict, solved.end.passes, out);
-  if (json != nullptr && verdict == Verdict::PlanOptimal) {
-    json->answered(lp::answerValues(*read.model, tableau, solved.last));
-  }
+  printLpAnswer(problem, *read.model, tableau, solved, out, json);
   return kExitSuccess;
 }
 

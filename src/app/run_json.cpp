@@ -79,6 +79,7 @@ std::string_view notCheckedName(NotCheckedBecause because) {
 
 // The numbers of a float run as numbers, those of an exact run as fractions in lowest terms.
 void value(Writer& w, float number) { w.number(number); }
+void value(Writer& w, double number) { w.number(number); }
 void value(Writer& w, const Rational& number) { w.string(fractionText(number)); }
 
 template <class Value>
@@ -405,7 +406,7 @@ void JsonRun::ended(std::optional<Verdict> verdict, long long passes) {
 
 void JsonRun::checked(const Decision& decision) { decision_ = decision; }
 
-void JsonRun::answered(const lp::AnswerValues<float>& answer) { answer_ = answer; }
+void JsonRun::answered(const lp::AnswerValues<double>& answer) { answer_ = answer; }
 
 void JsonRun::answered(const lp::AnswerValues<Rational>& answer) { exactAnswer_ = answer; }
 

@@ -53,7 +53,7 @@ class JsonRun final : public ReportObserver {
   /// The check's decision on a float run.
   void checked(const Decision& decision);
   /// For --lp: the answer of an optimum in the LP's terms.
-  void answered(const lp::AnswerValues<float>& answer);
+  void answered(const lp::AnswerValues<double>& answer);
   void answered(const lp::AnswerValues<Rational>& answer);
   /// --lp --tableau: the problem file the LP becomes, as the one object.
   void tableauFile(std::string_view problemFile);
@@ -89,7 +89,7 @@ class JsonRun final : public ReportObserver {
   std::optional<Verdict> verdict_;
   long long passes_ = 0;
   std::optional<Decision> decision_;
-  std::optional<lp::AnswerValues<float>> answer_;
+  std::optional<lp::AnswerValues<double>> answer_;
   std::optional<lp::AnswerValues<Rational>> exactAnswer_;
 };
 

@@ -145,10 +145,14 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
         check(candidate->basis, candidate->verdict, std::nullopt, candidate->column);
     if (!proof.proves) return std::nullopt;
     if (candidate->verdict == Verdict::RegionUnbounded) {
-      return ExactAnswer{.verdict = candidate->verdict, .x = {}, .z = 0};
+      return ExactAnswer{.verdict = candidate->verdict, .x = {}, .z = 0, .basis = {}};
     }
-    return ExactAnswer{
-        .verdict = candidate->verdict, .x = std::move(proof.x), .z = std::move(proof.z)};
+    return ExactAnswer{.verdict = candidate->verdict,
+                       .x = std::move(proof.x),
+                       .z = std::move(proof.z),
+                       .basis = candidate->verdict == Verdict::PlanOptimal
+                                    ? candidate->basis
+                                    : std::vector<std::size_t>{}};
   };
   const auto solve = [&](Finding finding) {
     const bool feasible = own.kind == BasisValues::Kind::Values && own.feasible;
@@ -167,7 +171,7 @@ Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd&
   if (!choice.verdict) return solve(Finding::PassLimit);
 
   const Verdict verdict = *choice.verdict;
-  const ExactAnswer values{.verdict = verdict, .x = own.x, .z = own.z};
+  const ExactAnswer values{.verdict = verdict, .x = own.x, .z = own.z, .basis = last.basis};
   // After a unit start every report's X and Z are judged against those of its basis, whatever
   // the verdict; from any other start they were never solutions, which the start's warning
   // said, and only an optimum's Z is judged, against the optimum.

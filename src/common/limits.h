@@ -43,6 +43,9 @@ inline constexpr std::size_t kExactRunCells = 10'000;
 /// The exact work one decision may do by Bland's rule in fractions (exact/exact_budget.h): a
 /// tenth of a second or so however the numbers grow, and the numbers it keeps a few megabytes.
 inline constexpr std::uint64_t kDecisionUnits = 100'000;
+/// The exact work of an LP's answer after a decided float run: the tableau of the basis it names
+/// in fractions (exact/exact_decision.h), past which the answer takes the run's own floats.
+inline constexpr std::uint64_t kLpAnswerUnits = 1'000'000;
 /// The run's basis is judged by solves with it (exact/basis_solve.h), at most about the run's
 /// own time, on a problem of up to kDecisionRows rows and kDecisionCells cells, rows x (columns
 /// + 1), which it holds in integers (some 8 MiB at the bound, with its texts).

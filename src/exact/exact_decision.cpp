@@ -257,10 +257,13 @@ std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTabl
   const std::optional<Verdict> verdict = runBland(problem.cost, start, budget);
   if (!verdict) return std::nullopt;
   if (*verdict == Verdict::RegionUnbounded) {
-    return ExactAnswer{.verdict = *verdict, .x = {}, .z = 0};
+    return ExactAnswer{.verdict = *verdict, .x = {}, .z = 0, .basis = {}};
   }
   return ExactAnswer{
-      .verdict = *verdict, .x = exactBasicSolution(start), .z = std::move(start.objectiveValue)};
+      .verdict = *verdict,
+      .x = exactBasicSolution(start),
+      .z = std::move(start.objectiveValue),
+      .basis = *verdict == Verdict::PlanOptimal ? start.basis : std::vector<std::size_t>{}};
 }
 
 std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBudget& budget) {
@@ -270,7 +273,7 @@ std::optional<ExactAnswer> solveFromScratch(const ExactProblem& problem, ExactBu
   for (std::size_t j = columns; j < phaseOneCost.size(); ++j) phaseOneCost[j] = -1;
   if (!runBland(phaseOneCost, t, budget)) return std::nullopt;
   if (t.objectiveValue < 0) {
-    return ExactAnswer{.verdict = Verdict::RegionEmpty, .x = {}, .z = 0};
+    return ExactAnswer{.verdict = Verdict::RegionEmpty, .x = {}, .z = 0, .basis = {}};
   }
   std::optional<ExactTableau> second = phaseTwoTableau(std::move(t), columns, budget);
   if (!second) return std::nullopt;

@@ -61,6 +61,9 @@ struct ExactAnswer {
   Verdict verdict = Verdict::PlanOptimal;
   std::vector<Rational> x;  ///< for an optimum: an optimal vertex, one value per column
   Rational z;               ///< for an optimum: the largest c.x
+  /// For an optimum: the basis at that vertex, each row's basic column, when one was found
+  /// (empty otherwise), so that its tableau can give the rest of the answer.
+  std::vector<std::size_t> basis;
 };
 
 /// maximise c.x subject to A.x = b, x >= 0, in the problem's numbers, from no basis at all. None

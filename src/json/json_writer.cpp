@@ -155,6 +155,16 @@ void Writer::number(float value) {
   text_->append(digits, end);
 }
 
+void Writer::number(double value) {
+  if (std::isnan(value) || std::isinf(value)) {
+    number(static_cast<float>(value));
+    return;
+  }
+  separate();
+  char digits[32];
+  text_->append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 void Writer::integer(long long value) {
   separate();
   *text_ += std::to_string(value);

@@ -28,6 +28,8 @@ class Writer {
   /// The shortest decimal that reads back, as a double rounded to a float, as `value`; "-0" kept;
   /// the infinities and not-a-number as the strings "inf", "-inf" and "nan".
   void number(float value);
+  /// A double's shortest text that reads back as the same double, the same strings otherwise.
+  void number(double value);
   void integer(long long value);
   void boolean(bool value);
   void null();

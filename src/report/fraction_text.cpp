@@ -1,5 +1,7 @@
 #include "report/fraction_text.h"
 
+#include <cmath>
+
 namespace dsimplex {
 
 std::string fractionText(const Rational& value) {
@@ -25,6 +27,12 @@ std::string twoDecimalsText(const Rational& value) {
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   digits.insert(digits.size() - 2, ".");
   return (negative ? "-" : "") + digits;
+}
+
+std::string twoDecimalsText(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return twoDecimalsText(Rational(value));
 }
 
 }  // namespace dsimplex

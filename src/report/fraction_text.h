@@ -13,5 +13,7 @@ namespace dsimplex {
 std::string fractionText(const Rational& value);
 /// Two decimals, rounded half away from zero; a negative value keeps its sign ("-0.00").
 std::string twoDecimalsText(const Rational& value);
+/// The same for the exact binary value of a double; "inf", "-inf" and "nan" for the others.
+std::string twoDecimalsText(double value);
 
 }  // namespace dsimplex

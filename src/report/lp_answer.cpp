@@ -1,10 +1,11 @@
 #include "report/lp_answer.h"
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exact/exact_tableau.h"
-#include "model/number_reader.h"
 #include "report/fraction_text.h"
 #include "report/texts.h"
 
@@ -24,14 +25,9 @@ void printPlusConstant(const Rational& constant, Output& out) {
   out.write(decimalText(abs(constant)));
 }
 
-// An exact constant as a float, rounded once as the problem file's loader rounds its numbers.
-float toFloat(const Rational& value) {
-  const std::string text = decimalText(value);
-  NumberReader reader(text);
-  float result = 0.0f;
-  reader.readDecimal(result);
-  return result;
-}
+// An exact constant as the nearest double (decimalText gives 40 significant digits at most, and
+// strtod rounds them once).
+double toDouble(const Rational& value) { return std::strtod(decimalText(value).c_str(), nullptr); }
 
 // The map line's right side for a column of a variable.
 void printVariableColumn(const LpModel& model, const LpTableau& t, std::size_t column,
@@ -78,14 +74,23 @@ void printSlackOrigin(const LpModel& model, const TableauRow& row, Output& out) 
   }
 }
 
-// The answer's numbers: the run's floats, printed with two decimals, each exact constant rounded
-// once to a float; or fractions throughout.
+// The answer's numbers. A float run the check did not decide: its floats, each exact constant
+// added in double, never in single precision, and every value rounded once to two decimals when
+// printed. An exact run: fractions throughout. A float run the check decided: the exact values of
+// the basis it names, rounded once to two decimals.
 struct FloatNumbers {
-  using Value = float;
+  using Value = double;
   using Last = Tableau;
-  static float constant(const Rational& value) { return toFloat(value); }
-  static std::vector<float> solution(const Tableau& last) { return basicSolution(last); }
-  static void print(float value, Output& out) { out.number(value, 0); }
+  static double constant(const Rational& value) { return toDouble(value); }
+  static std::vector<double> solution(const Tableau& last) {
+    const std::vector<float> x = basicSolution(last);
+    return {x.begin(), x.end()};
+  }
+  static double entry(const std::vector<float>& values, std::size_t j) {
+    return j < values.size() ? values[j] : 0.0;
+  }
+  static double objective(const Tableau& last) { return last.objectiveValue; }
+  static void print(double value, Output& out) { out.write(twoDecimalsText(value)); }
 };
 
 struct ExactNumbers {
@@ -95,7 +100,15 @@ struct ExactNumbers {
   static std::vector<Rational> solution(const ExactTableau& last) {
     return exactBasicSolution(last);
   }
+  static Rational entry(const std::vector<Rational>& values, std::size_t j) {
+    return j < values.size() ? values[j] : Rational{};
+  }
+  static const Rational& objective(const ExactTableau& last) { return last.objectiveValue; }
   static void print(const Rational& value, Output& out) { out.write(fractionText(value)); }
+};
+
+struct DecidedNumbers : ExactNumbers {
+  static void print(const Rational& value, Output& out) { out.write(twoDecimalsText(value)); }
 };
 
 // 0 past the end, so that a tableau that does not match the LP's is never read beyond it.
@@ -142,20 +155,20 @@ AnswerValues<typename Numbers::Value> answerValuesIn(const LpModel& model, const
     if (row.fromBound) continue;
     const std::size_t slack = t.firstSlack + i;
     RowValues<Value> values{.row = row.index, .surplus = row.negated, .slack = {}, .price = {}};
-    Value price = entryAt(last.delta, slack);
+    Value price = Numbers::entry(last.delta, slack);
     if (row.negated) price = -price;
     if (model.rows[row.index].type == RowType::Equal) {
       // Its >= half follows it: one unit more on the right moves both halves.
       ++i;
-      price -= entryAt(last.delta, slack + 1);
+      price -= Numbers::entry(last.delta, slack + 1);
     } else {
       values.slack = entryAt(x, slack);
     }
     values.price = Value(senseSign<Value>(model) * price);
     answer.rows.push_back(values);
   }
-  answer.objective =
-      Value(Numbers::constant(t.objectiveConstant) + senseSign<Value>(model) * last.objectiveValue);
+  answer.objective = Value(Numbers::constant(t.objectiveConstant) +
+                           senseSign<Value>(model) * Numbers::objective(last));
   return answer;
 }
 
@@ -194,8 +207,10 @@ void printOptimum(const LpModel& model, const LpTableau& t, const typename Numbe
 
 template <class Numbers>
 void printAnswerIn(const LpModel& model, const LpTableau& t, const typename Numbers::Last& last,
-                   std::optional<Verdict> verdict, long long passes, Output& out) {
+                   std::optional<Verdict> verdict, long long passes, Output& out,
+                   std::string_view note = {}) {
   out.put('\n');
+  out.write(note);
   if (!verdict) {
     out.write(texts::kNoAnswerPassLimit);
     out.integer(passes, 0);
@@ -256,7 +271,12 @@ void printExactAnswer(const LpModel& model, const LpTableau& t, const ExactTable
   printAnswerIn<ExactNumbers>(model, t, last, verdict, passes, out);
 }
 
-AnswerValues<float> answerValues(const LpModel& model, const LpTableau& t, const Tableau& last) {
+void printDecidedAnswer(const LpModel& model, const LpTableau& t, Verdict verdict,
+                        const ExactTableau& optimum, std::string_view note, Output& out) {
+  printAnswerIn<DecidedNumbers>(model, t, optimum, verdict, 0, out, note);
+}
+
+AnswerValues<double> answerValues(const LpModel& model, const LpTableau& t, const Tableau& last) {
   return answerValuesIn<FloatNumbers>(model, t, last);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/pivot_choice.h"
@@ -36,14 +37,22 @@ struct AnswerValues {
 /// the reports' Z; ends with a blank line.
 void printColumnMap(const LpModel& model, const LpTableau& tableau, Output& out);
 
-/// The answer after the run that ended with `last` after `passes` passes: the variables' values,
-/// the rows' slacks and shadow prices and the optimum for PlanOptimal; otherwise why there is
-/// none (no verdict: the pass limit ran out). Begins with a blank line.
+/// The answer after the float run that ended with `last` after `passes` passes, where the check
+/// did not decide it: the variables' values, the rows' slacks and shadow prices and the optimum
+/// for PlanOptimal (each value the run's floats with the exact constants added in double,
+/// rounded once to two decimals); otherwise why there is none (no verdict: the pass limit ran
+/// out). Begins with a blank line.
 void printAnswer(const LpModel& model, const LpTableau& tableau, const Tableau& last,
                  std::optional<Verdict> verdict, long long passes, Output& out);
+/// The same lines for a float run whose result the check decided: `verdict` the right one, and
+/// for PlanOptimal `optimum` the tableau of an optimal basis in the problem as written (the
+/// run's own where its verdict is right), each value exact and rounded once to two decimals.
+/// `note`, whole lines, stands first: where the run ended otherwise, it says so.
+void printDecidedAnswer(const LpModel& model, const LpTableau& tableau, Verdict verdict,
+                        const ExactTableau& optimum, std::string_view note, Output& out);
 /// The values the answer after an optimum prints, from a float run or an exact one.
-AnswerValues<float> answerValues(const LpModel& model, const LpTableau& tableau,
-                                 const Tableau& last);
+AnswerValues<double> answerValues(const LpModel& model, const LpTableau& tableau,
+                                  const Tableau& last);
 AnswerValues<Rational> exactAnswerValues(const LpModel& model, const LpTableau& tableau,
                                          const ExactTableau& last);
 /// The same lines after an exact run: every value computed exactly and written as a fraction.

@@ -247,7 +247,7 @@ TEST(CommandLine, JsonCombinesWithEveryOption) {
         R"({"type":"report","number":2)", R"({"type":"report","number":3)",
         R"({"type":"end","verdict":"optimal")"},
        {R"("lp":{"columns":[{"column":1,"stands":"variable","variable":"x")",
-        R"("objective":{"name":"cost","value":12})"},
+        R"("objective":{"name":"cost","value":"12"})"},
        "",
        0},
       {{"--lp", "--tableau", "--json", lp},

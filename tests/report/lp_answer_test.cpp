@@ -200,6 +200,24 @@ TEST(LpAnswer, TheExamplesAnswerInTheirOwnTerms) {
             "Минимум: obj = -3.00\n");
 }
 
+// Where the check did not decide the run, the answer takes the run's floats, but a bound's
+// constant goes back in double: max 6x + 831y with 9.1x + y <= 100 and y >= 0.3 ends at
+// y' = 99.7 (a float), so that y = 0.3 + y' and obj = 249.3 + 831 y'; in single precision the
+// sum printed 83099.99.
+TEST(LpAnswer, AnUndecidedRunAddsTheConstantsInDouble) {
+  const ModelOf model(Sense::Maximize, {{"x", "6"}, {"y", "831"}},
+                      {{"c0", {{"x", "9.1"}, {"y", "1"}}, RowType::LessEqual, "100"}},
+                      {{"y", "0.3"}});
+  EXPECT_EQ(solvedAnswer(model.model()),
+            "\n"
+            "Переменные задачи:\n"
+            "  x = 0.00\n"
+            "  y = 100.00\n"
+            "Ограничения задачи:\n"
+            "  c0: остаток 0.00, теневая цена 831.00\n"
+            "Максимум: obj = 83100.00\n");
+}
+
 // The README's final tableau of examples/minimise.txt: the >= rows' prices have the sign a
 // textbook gives them in a minimisation (one more unit required costs more), and the minimum is
 // -Z.
