@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Solves generated LPs with `dsimplex --lp` and with GLPK's exact simplex (`glpsol --exact --lp`)
-and compares verdicts and optimal objective values. A run that ends without a verdict or with a
-warning on standard error is counted apart, not compared: the warning has told the user already.
+and compares verdicts and optimal objective values: dsimplex's answer as its --json data gives
+it, which after a warning is the check's. A run that ends without a verdict is counted apart.
 
 Usage: glpsol_peer.py DSIMPLEX [COUNT] [SEED]
 """
 import concurrent.futures
+import json
 import os
 import random
 import re
 import subprocess
 import sys
 import tempfile
+from fractions import Fraction
 
 def term(coefficient, name, first):
     sign = "-" if coefficient < 0 else ("" if first else "+")
@@ -83,21 +85,26 @@ def glpsol(path, folder):
 
 
 def dsimplex(binary, path):
-    run = subprocess.run([binary, "--lp", "--passes", "500", path], capture_output=True,
-                         check=False, timeout=60)
-    out = run.stdout.decode("cp1251")
-    if run.returncode != 0:
-        return "refused", None, out + run.stderr.decode("utf-8", "replace")
-    if run.stderr:
-        return "warned", None, run.stderr.decode("utf-8", "replace")
-    for line in out.splitlines():
-        if line.startswith(("Максимум:", "Минимум:")):
-            return "optimal", float(line.rsplit("= ", 1)[1]), out
-        if line.startswith("Оптимума нет:"):
-            return ("empty" if "допустимых" in line else "unbounded"), None, out
-        if line.startswith("Ответа нет:"):
-            return "no verdict", None, out
-    return "no answer", None, out
+    """The answer `dsimplex --json --lp` gives, read from its data, never from its text: the
+    verdict and optimum its answer block shows (the check's where it found the run's wrong),
+    and whether it warned."""
+    run = subprocess.run([binary, "--json", "--lp", "--passes", "500", path],
+                         capture_output=True, check=False, timeout=60)
+    lines = run.stdout.decode("utf-8").splitlines()
+    end = json.loads(lines[-1]) if lines else {"type": "none"}
+    if end["type"] != "end":
+        return "refused", None, run.stdout.decode("utf-8", "replace"), False
+    warned = any(m["kind"] == "warning" for m in end["messages"])
+    verdict = end["verdict"]
+    check = end["verification"] or {}
+    if check.get("result") in ("wrongVerdict", "notOptimum"):
+        verdict = check["answer"]["verdict"]
+    if verdict is None:
+        return "no verdict", None, "", warned
+    value = None
+    if verdict == "optimal":
+        value = float(Fraction(str(end["answer"]["objective"]["value"])))
+    return verdict, value, lines[-1], warned
 
 
 def compare(binary, k, text):
@@ -107,13 +114,13 @@ def compare(binary, k, text):
         with open(path, "w", encoding="ascii") as f:
             f.write(text)
         expected, value = glpsol(path, folder)
-        verdict, got, detail = dsimplex(binary, path)
-    if verdict in ("warned", "no verdict"):
+        verdict, got, detail, warned = dsimplex(binary, path)
+    if verdict == "no verdict":
         return verdict, None
     agrees = verdict == expected and (
         value is None or abs(got - value) <= 0.011 + 1e-4 * abs(value))
     if agrees:
-        return f"{expected}, agreeing", None
+        return f"{expected}, agreeing" + (" after a warning" if warned else ""), None
     return "disagreeing", (f"case {k}: glpsol {expected} {value}, dsimplex {verdict} {got}\n"
                            f"{text}{detail[-600:]}")
 
