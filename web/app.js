@@ -1,14 +1,19 @@
 // The page: takes the problem (a problem file or an LP) from the text area, a file or an example,
-// runs the module on it with the options the controls set, and shows the reports as the program
-// prints them, the verdict, the warnings and the status. The program's text is always put in as
-// text, never as HTML.
-import { programArguments, runModule } from "./dsimplex.js";
+// runs the module on it in a worker with --json and the options the controls set, and shows the
+// reports as the program prints them (each object's text), and the verdict, X, Z, the answer,
+// the warnings and the status from the objects' fields, never from the text. The program's text
+// is always put in as text, never as HTML.
+import { programArguments } from "./dsimplex.js";
 
 const STORAGE_KEY = "dsimplex.problem";
 const SETTINGS_KEY = "dsimplex.settings";
 // What one "show more" adds: twenty reports, or fewer where they are large.
 const REPORTS_AT_ONCE = 20;
 const CHARACTERS_AT_ONCE = 200_000;
+// A run that takes longer than this shows that it is busy.
+const BUSY_AFTER_MS = 200;
+// The largest pass count the program takes.
+const MOST_PASSES = 9223372036854775807n;
 // The name the program sees for typed text; an LP's name ends in .lp.
 const TYPED_NAMES = { problem: "problem.txt", lp: "problem.lp" };
 
@@ -20,25 +25,49 @@ const exactBox = $("exact");
 const passesField = $("passes");
 const formatChoices = [...document.querySelectorAll('input[name="format"]')];
 
-// The program's bytes are Windows-1251; the page shows them as Unicode and writes typed text
-// back to the same bytes (a character that Windows-1251 lacks becomes "?").
+// A problem file typed in goes to the program as Windows-1251 bytes (a character that
+// Windows-1251 lacks becomes "?"), as the program reads such files; an LP typed in goes as
+// UTF-8, whose ≤, ≥, −, ×, decimal commas and Cyrillic letters the LP reader names in its hints.
 const cp1251 = new TextDecoder("windows-1251");
 const toBytes = (() => {
   const table = new Map();
   const all = cp1251.decode(Uint8Array.from({ length: 256 }, (_, i) => i));
-  [...all].forEach((character, byte) => table.set(character, byte));
-  return (text) => Uint8Array.from([...text], (c) => table.get(c) ?? 0x3f);
+  [...all].forEach((character, byte) => table.set(character.charCodeAt(0), byte));
+  // A code unit at a time, ASCII straight through: a pasted problem may be megabytes long. A
+  // character beyond U+FFFF (two code units) is one "?", as any other Windows-1251 lacks.
+  return (text) => {
+    const bytes = new Uint8Array(text.length);
+    let length = 0;
+    for (let i = 0; i < text.length; i += 1) {
+      const code = text.charCodeAt(i);
+      if (code >= 0xd800 && code < 0xdc00 && i + 1 < text.length) {
+        const next = text.charCodeAt(i + 1);
+        if (next >= 0xdc00 && next < 0xe000) i += 1;
+      }
+      bytes[length++] = code < 0x80 ? code : (table.get(code) ?? 0x3f);
+    }
+    return bytes.subarray(0, length);
+  };
 })();
+const utf8 = new TextDecoder("utf-8", { fatal: true });
 
-const VERDICTS = [
-  ["optimal", "Опорный план оптимальный.", "The plan is optimal."],
-  ["unbounded", "Область допустимых решений разомкнутая.", "The feasible region is unbounded."],
-  ["empty", "Область допустимых решений пустая.", "The feasible region is empty."],
-];
+// An opened file's text: UTF-8 where its bytes are valid UTF-8 (a byte order mark dropped),
+// else Windows-1251.
+function decodeFile(bytes) {
+  try {
+    return utf8.decode(bytes).replace(/^\uFEFF/, "");
+  } catch {
+    return cp1251.decode(bytes);
+  }
+}
 
-// The first lines of an LP run's answer, which follows the verdict after a blank line.
-const ANSWER_STARTS = ["Переменные задачи:\n", "Оптимума нет: ", "Ответа нет: "];
-const OPTIMUM_LINES = ["Максимум: ", "Минимум: "];
+// The verdicts as the page names them, and the report's own line for each.
+const VERDICTS = {
+  optimal: ["The plan is optimal.", "Опорный план оптимальный."],
+  unbounded: ["The feasible region is unbounded.", "Область допустимых решений разомкнутая."],
+  empty: ["The feasible region is empty.", "Область допустимых решений пустая."],
+};
+const WARNING_PREFIXES = { warning: "dsimplex: warning: ", note: "dsimplex: note: ", message: "dsimplex: " };
 // An optimum's variables are shown with the verdict when there are this many or fewer.
 const VARIABLES_IN_VERDICT = 10;
 
@@ -47,6 +76,8 @@ const VARIABLES_IN_VERDICT = 10;
 let loaded = null;
 let module = null;
 let lastOutput = { text: "", name: TYPED_NAMES.problem };
+// The run in progress: its worker, and what it has sent so far.
+let running = null;
 
 const chosenFormat = () => formatChoices.find((choice) => choice.checked)?.value ?? "problem";
 
@@ -62,6 +93,7 @@ function chosenOptions() {
     "--tableau": tableauOnly(),
     "--exact": exactBox.checked && !tableauOnly(),
     "--passes": passesField.value.trim() || undefined,
+    "--json": true,
   };
 }
 
@@ -112,6 +144,20 @@ function setProblem(text, source) {
   problem.value = text;
   loaded = source;
   localStorage.setItem(STORAGE_KEY, text);
+  showFormatHint();
+}
+
+// An LP under "Problem file", or a problem file under "LP": one line that says so.
+function showFormatHint() {
+  const text = problem.value.replace(/^(\s*\\[^\n]*\n)*/, "").trimStart();
+  const looksLp = /^(max|min)/i.test(text);
+  const looksProblem = /^[-+.\d]/.test(text);
+  const format = chosenFormat();
+  const hint = $("format-hint");
+  hint.textContent =
+    format === "problem" && looksLp ? "This looks like an LP: choose the LP format above to solve it as one." :
+    format === "lp" && looksProblem ? "This looks like a problem file: choose “Problem file” above to solve it as one." : "";
+  hint.hidden = hint.textContent === "";
 }
 
 async function loadExamples() {
@@ -123,18 +169,45 @@ async function loadExamples() {
     option.textContent = name.replace(/\.txt$/, "");
     $(name.endsWith(".lp") ? "examples-lp" : "examples-problem").append(option);
   }
-  menu.addEventListener("change", async () => {
+  const load = async () => {
     if (!menu.value) return;
     const name = menu.value;
     const bytes = new Uint8Array(await (await fetch(`examples/${name}`)).arrayBuffer());
     setFormat(name.endsWith(".lp") ? "lp" : "problem");
-    setProblem(cp1251.decode(bytes), { name, bytes });
-    problem.focus();
+    setProblem(decodeFile(bytes), { name, bytes });
+  };
+  // A choice is committed by the pointer, by Enter or by leaving the menu; the arrow keys only
+  // browse it, and the focus stays where it is.
+  let browsing = false;
+  let committed = menu.value;
+  menu.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      browsing = false;
+      if (menu.value !== committed) {
+        committed = menu.value;
+        load();
+      }
+    } else if (event.key.startsWith("Arrow") || event.key === "Home" || event.key === "End") browsing = true;
   });
+  menu.addEventListener("change", () => {
+    if (browsing) return;
+    committed = menu.value;
+    load();
+  });
+  menu.addEventListener("blur", () => {
+    browsing = false;
+    if (menu.value !== committed) {
+      committed = menu.value;
+      load();
+    }
+  });
+  menu.loadChosen = () => {
+    committed = menu.value;
+    return load();
+  };
 }
 
-// A name from the user's computer goes to the program only when it is plain ASCII: the page
-// shows the program's text as Windows-1251.
+// A name from the user's computer goes to the program only when it is plain ASCII.
 function safeName(name) {
   return /^[A-Za-z0-9._-]{1,100}$/.test(name) ? name : null;
 }
@@ -151,7 +224,7 @@ $("file").addEventListener("change", async (event) => {
   const bytes = new Uint8Array(await file.arrayBuffer());
   // A file that says it is an LP is read as one; any other leaves the format as chosen.
   if (/\.lp$/i.test(file.name)) setFormat("lp");
-  setProblem(cp1251.decode(bytes), { name: safeName(file.name) ?? TYPED_NAMES[chosenFormat()], bytes });
+  setProblem(decodeFile(bytes), { name: safeName(file.name) ?? TYPED_NAMES[chosenFormat()], bytes });
   $("example").value = "";
 });
 
@@ -159,39 +232,45 @@ problem.addEventListener("input", () => {
   loaded = null;
   $("example").value = "";
   localStorage.setItem(STORAGE_KEY, problem.value);
+  showFormatHint();
 });
-
-// Reports begin at a line "[N]"; each goes into a block of its own, so that a long run shows
-// its first reports at once and the rest on request. An LP run's column map (up to its blank
-// line) and its answer (after the verdict) are blocks too. Joined, the blocks are the text
-// itself; each is { text, part } with part "map", "report" or "answer".
-function splitReports(text, lpRun) {
-  let body = text;
-  let map = "";
-  let answer = "";
-  if (lpRun) {
-    const mapEnd = text.startsWith("Столбцы таблицы:\n") ? text.indexOf("\n\n") : -1;
-    if (mapEnd >= 0) [map, body] = [text.slice(0, mapEnd + 2), text.slice(mapEnd + 2)];
-    const answerAt = Math.max(...ANSWER_STARTS.map((start) => body.lastIndexOf(`\n\n${start}`)));
-    if (answerAt >= 0) [body, answer] = [body.slice(0, answerAt + 2), body.slice(answerAt + 2)];
-  }
-  return [
-    ...(map ? [{ text: map, part: "map" }] : []),
-    ...body.split(/(?<=\n)(?=\[\d+\]\n)/).map((report) => ({ text: report, part: "report" })),
-    ...(answer ? [{ text: answer, part: "answer" }] : []),
-  ];
-}
+for (const choice of formatChoices) choice.addEventListener("change", showFormatHint);
 
 const PART_LABELS = { map: "The LP's columns", answer: "The answer in the LP's terms" };
+// A block longer than this shows its start and a button for the rest: a report of a very large
+// problem is megabytes of text, which no one reads in a page and which the page would take
+// seconds to lay out.
+const BLOCK_CHARACTERS = 200_000;
 
-// The pivot cell: the number marked "*" in a table row, up to the bar before it.
-function reportBlock({ text, part }) {
+// One block of the program's text; the pivot cell, the number marked "*" in a table row up to
+// the bar before it, is highlighted.
+function textBlock(text, part, id = "") {
   const pre = document.createElement("pre");
   pre.className = part;
+  if (id) pre.id = id;
   if (PART_LABELS[part]) {
     pre.dataset.label = PART_LABELS[part];
     pre.setAttribute("aria-label", PART_LABELS[part]);
   }
+  if (text.length > BLOCK_CHARACTERS) {
+    const cut = text.lastIndexOf("\n", BLOCK_CHARACTERS) + 1 || BLOCK_CHARACTERS;
+    fillBlock(pre, text.slice(0, cut));
+    const rest = document.createElement("button");
+    rest.type = "button";
+    rest.className = "rest";
+    rest.textContent = `Show the rest of this block (${(text.length - cut).toLocaleString("en")} more characters)`;
+    rest.onclick = () => {
+      rest.remove();
+      fillBlock(pre, text.slice(cut));
+    };
+    pre.append(rest);
+    return pre;
+  }
+  fillBlock(pre, text);
+  return pre;
+}
+
+function fillBlock(pre, text) {
   for (const line of text.split(/(?<=\n)/)) {
     const star = line.indexOf("*|");
     if (star < 0) {
@@ -204,114 +283,208 @@ function reportBlock({ text, part }) {
     mark.textContent = line.slice(start, star + 1);
     pre.append(line.slice(0, start), mark, line.slice(star + 1));
   }
-  return pre;
 }
 
-function showReports(text, lpRun) {
+// The blocks of a run as its objects give them: an LP's column map and the banner (the start's
+// text), each report, the verdict's line and an LP's answer (the end's text).
+function blocksOf(run) {
+  const blocks = [];
+  const lpRun = run.start?.options.lp && run.start.lp;
+  let banner = run.start?.text ?? "";
+  if (lpRun) {
+    const mapEnd = banner.indexOf("\n\n");
+    blocks.push({ text: banner.slice(0, mapEnd + 2), part: "map" });
+    banner = banner.slice(mapEnd + 2);
+  }
+  if (banner) blocks.push({ text: banner, part: "banner" });
+  run.reports.forEach((report, k) => {
+    blocks.push({ text: report.text, part: "report", number: report.number });
+    if (k === run.first - 1 && run.omitted > 0) {
+      blocks.push({ text: `… ${run.omitted} reports left out here: the page keeps the first and the last ones …\n`, part: "gap" });
+    }
+  });
+  const end = run.end;
+  if (end?.type === "end") {
+    if (lpRun) {
+      // The verdict's line, if any, and the blank line stay with the last report; the answer
+      // follows.
+      const answerAt = (end.verdict ? end.text.indexOf("\n", 1) + 1 : 0) + 1;
+      if (run.reports.length) blocks[blocks.length - 1].text += end.text.slice(0, answerAt);
+      blocks.push({ text: end.text.slice(answerAt), part: "answer" });
+    } else if (run.reports.length) {
+      blocks[blocks.length - 1].text += end.text;
+    }
+  } else if (end?.type === "tableau") {
+    blocks.push({ text: end.text, part: "report" });
+  }
+  return blocks.filter((block) => block.text !== "");
+}
+
+function showReports(run) {
   const container = $("reports");
   const more = $("more");
-  const reports = splitReports(text, lpRun);
-  // The banner before report [0] is a block of its own but no report.
-  const numbered = ({ text, part }) => part === "report" && /^\[\d+\]\n/.test(text);
-  const reportCount = reports.filter(numbered).length;
+  const jump = $("jump");
+  const blocks = blocksOf(run);
+  const reportCount = run.reports.length + run.omitted;
   let shown = 0;
-  const showNext = () => {
+  const showNext = (all = false) => {
     const fragment = document.createDocumentFragment();
     let characters = 0;
     let added = 0;
     const first = shown;
-    while (shown < reports.length && added < REPORTS_AT_ONCE && (shown === first || characters < CHARACTERS_AT_ONCE)) {
-      fragment.append(reportBlock(reports[shown]));
-      characters += reports[shown].text.length;
-      if (numbered(reports[shown])) added += 1;
+    while (shown < blocks.length && (all || (added < REPORTS_AT_ONCE && (shown === first || characters < CHARACTERS_AT_ONCE)))) {
+      fragment.append(textBlock(blocks[shown].text, blocks[shown].part, `block-${shown}`));
+      characters += blocks[shown].text.length;
+      if (blocks[shown].part === "report") added += 1;
       shown += 1;
     }
     container.append(fragment);
-    more.hidden = shown >= reports.length;
-    const reportsShown = reports.slice(0, shown).filter(numbered).length;
-    more.textContent = `Show more (${reportsShown} of ${reportCount} reports shown)`;
+    more.hidden = shown >= blocks.length;
+    const reportsShown = blocks.slice(0, shown).filter((block) => block.part === "report").length;
+    more.textContent = `Show more (${reportsShown} of ${run.reports.length} reports shown)`;
+    jump.hidden = shown >= blocks.length;
   };
   container.replaceChildren();
-  more.onclick = showNext;
+  more.onclick = () => showNext();
+  // The last report and the answer, at once: every block before them is put in place first,
+  // a few at a time, so that no task holds the page for long.
+  jump.onclick = async () => {
+    while (shown < blocks.length) {
+      showNext();
+      await new Promise((done) => setTimeout(done, 0));
+    }
+    $(`block-${blocks.length - 1}`)?.scrollIntoView({ block: "start" });
+    $(`block-${blocks.length - 1}`)?.focus?.();
+  };
   showNext();
+  $("report-count").textContent = run.omitted > 0 ? `${reportCount} reports; the page keeps the first ${run.first} and the last ${run.reports.length - run.first}.` : "";
 }
 
-// The lines of an LP optimum worth seeing at once: the variables (when few) and the optimum.
-function optimumLines(lines) {
-  const first = lines.lastIndexOf("Переменные задачи:");
-  const last = lines.lastIndexOf("Ограничения задачи:");
-  const variables = first >= 0 && last > first ? lines.slice(first + 1, last) : [];
-  const optimum = lines.findLast((line) => OPTIMUM_LINES.some((start) => line.startsWith(start)));
-  return [...(variables.length <= VARIABLES_IN_VERDICT ? variables : []), optimum ?? ""];
+// Two decimals as the reports print a float: its exact value rounded half away from zero.
+const decimals = (value) => {
+  if (typeof value === "string") return value;
+  return Math.abs(value) < 1e17 ? value.toFixed(2) : String(value);
+};
+// A fraction "p/q" with two decimals, rounded half away from zero, for a float run's answer.
+function fractionDecimals(text) {
+  const [p, q = "1"] = text.split("/");
+  const negative = p.startsWith("-");
+  const n = BigInt(negative ? p.slice(1) : p);
+  const d = BigInt(q);
+  const hundredths = (200n * n + d) / (2n * d);
+  const digits = hundredths.toString().padStart(3, "0");
+  return `${negative ? "-" : ""}${digits.slice(0, -2)}.${digits.slice(-2)}`;
 }
 
-// The verdict at the top and, for an optimum, the last plan and value, or for an LP its answer.
-function showVerdict(text, notes, status, options) {
+// The verdict box: the verdict, and for an optimum its plan and value, or an LP's answer; where
+// the check found the run's verdict wrong, the problem's answer first and the run's below.
+function showVerdict(run, options) {
   const box = $("verdict");
-  const lines = text.split("\n").filter((line) => line.trim() !== "");
+  const end = run.end;
+  const exact = options["--exact"];
   let kind = "none";
   let title = "No verdict: see the reports and the notes.";
-  let detail = "";
-  if (status !== 0) {
+  const detail = [];
+  if (run.refusal) {
     kind = "refused";
     title = "The problem was not solved.";
-    // A refused option leaves standard output empty: its reason is on standard error.
-    detail = lines[0] ?? notes.split("\n")[0];
-  } else if (options["--tableau"]) {
+    detail.push(run.refusal);
+  } else if (!end || end.type === "error") {
+    kind = "refused";
+    title = "The problem was not solved.";
+    // The reason first: the program's message, not its "Error in file" line.
+    const reason = end?.messages.find((m) => m.kind === "message")?.text ?? end?.text.trim() ?? "";
+    detail.push(reason.replace(/^Error in file .*?: /, "").replace(/^Error open file (.*)\.$/, "cannot open $1"));
+  } else if (end.type === "tableau") {
     kind = "tableau";
     title = "The LP as a problem file (not solved)";
-    detail = "Clear “Show the tableau file only” to solve it.";
+    detail.push("Clear “Show the tableau file only” to solve it.");
   } else {
-    const found = VERDICTS.find(([, line]) => lines.includes(line));
-    if (found) {
-      [kind, , title] = found;
-      detail = found[1];
-      if (kind === "optimal" && options["--lp"]) detail += `\n${optimumLines(lines).join("\n")}`;
-      else if (kind === "optimal") {
-        const plan = lines.findLast((line) => line.startsWith("X="));
-        const value = lines.findLast((line) => line.startsWith("Z="));
-        detail += `\n${plan ?? ""}\n${value ?? ""}`;
-      }
+    const check = end.verification;
+    const wrong = check && (check.result === "wrongVerdict" || check.result === "notOptimum");
+    const verdict = wrong ? check.answer.verdict : end.verdict;
+    if (verdict) [kind, title] = [verdict, VERDICTS[verdict][0]];
+    if (wrong) {
+      title = `The problem's answer: ${VERDICTS[verdict][0].toLowerCase()}`;
+      detail.push(`The method's run in single precision ended otherwise: ${end.verdict ? VERDICTS[end.verdict][1] : "no verdict"}`);
+    } else if (end.verdict) {
+      detail.push(VERDICTS[end.verdict][1]);
     }
-    // An LP without an optimum says why in one line; without a verdict it is the only one.
-    const why = options["--lp"] && lines.findLast((line) => /^(Оптимума|Ответа) нет: /.test(line));
-    if (why && kind !== "optimal") detail = kind === "none" ? why : `${detail}\n${why}`;
+    const last = run.reports.at(-1);
+    const lp = run.start?.lp;
+    if (verdict === "optimal" && lp && end.answer) {
+      const value = (v) => (exact ? String(v) : typeof v === "string" ? fractionDecimals(v) : decimals(v));
+      if (end.answer.variables.length <= VARIABLES_IN_VERDICT) {
+        for (const variable of end.answer.variables) detail.push(`  ${variable.name} = ${value(variable.value)}`);
+      }
+      const sense = lp.objective.sense === "maximize" ? "Максимум" : "Минимум";
+      detail.push(`${sense}: ${end.answer.objective.name} = ${value(end.answer.objective.value)}`);
+    } else if (verdict === "optimal" && wrong && check.answer.z) {
+      detail.push(`Z = ${exact ? check.answer.z.fraction : check.answer.z.decimal}`);
+    } else if (verdict === "optimal" && last) {
+      detail.push(`X = (${last.x.map(decimals).join(", ")})`, `Z = ${decimals(last.z)}`);
+    } else if (!verdict) {
+      detail.push(`No verdict: the pass limit (${end.passes}) ran out.`);
+    }
   }
   box.className = `verdict ${kind}`;
   box.dataset.verdict = kind;
   $("verdict-text").textContent = title;
-  $("verdict-detail").textContent = detail;
+  $("verdict-detail").textContent = detail.join("\n");
 }
 
-async function solve() {
-  if (!module) return;
-  const started = performance.now();
-  const format = chosenFormat();
-  const options = chosenOptions();
-  const name = programName(loaded, format);
-  const bytes = loaded?.bytes ?? toBytes(problem.value);
-  solveButton.disabled = true;
-  try {
-    const run = await runModule(module, programArguments(name, options), name, bytes);
-    const text = cp1251.decode(run.stdout);
-    const notes = cp1251.decode(run.stderr);
-    const stem = name.replace(/\.(txt|lp)$/, "");
-    lastOutput = { text, name: `${stem}-${options["--tableau"] ? "tableau" : "output"}.txt` };
-    showVerdict(text, notes, run.status, options);
-    $("status").textContent = `Exit status ${run.status}${run.status === 0 ? " (solved)" : " (refused)"}`;
-    $("status").dataset.status = String(run.status);
-    $("warnings").hidden = notes === "";
-    $("warnings-text").textContent = notes;
-    showReports(text, options["--lp"] && !options["--tableau"]);
-  } catch (error) {
-    showVerdict("", "", -1, options);
-    $("verdict-detail").textContent = `The solver stopped: ${error}`;
-    $("status").textContent = "The solver crashed";
-    $("status").dataset.status = "crashed";
-    $("reports").replaceChildren();
-  } finally {
-    solveButton.disabled = false;
+function showWarnings(run) {
+  const end = run.end;
+  const lines = end?.type === "end" ? end.messages.map((m) => `${WARNING_PREFIXES[m.kind]}${m.text}\n`).join("") : "";
+  $("warnings").hidden = lines === "";
+  $("warnings-text").textContent = lines;
+}
+
+// What the page itself refuses before a run: an empty box, a pass count that is no whole number
+// from 1.
+function pageRefusal(options) {
+  if (problem.value.trim() === "" && !loaded) return "The problem box is empty: type or paste a problem, open a file or choose an example.";
+  const passes = options["--passes"];
+  if (passes !== undefined && (!/^[1-9]\d*$/.test(passes) || BigInt(passes) > MOST_PASSES)) {
+    return `Passes must be a whole number from 1 (or empty for 2 × rows + 1), not “${passes}”.`;
   }
+  return null;
+}
+
+function finish(run, options, started) {
+  running = null;
+  solveButton.textContent = "Solve";
+  solveButton.classList.remove("cancel");
+  clearTimeout(run.busyTimer);
+  $("busy").hidden = true;
+  $("progress").textContent = "";
+  const end = run.end;
+  const status = run.refusal ? null : run.crashed ? "crashed" : run.cancelled ? "cancelled" : (end?.exitStatus ?? run.status);
+  const stem = run.name.replace(/\.(txt|lp)$/, "");
+  const texts = [run.start?.text ?? "", ...run.reports.map((r) => r.text), end?.text ?? ""];
+  lastOutput = { text: run.omitted === 0 ? texts.join("") : null, name: `${stem}-${options["--tableau"] ? "tableau" : "output"}.txt` };
+  $("download").disabled = lastOutput.text === null;
+  $("download-hint").textContent = lastOutput.text === null ? "The output is too long to keep whole: the download needs every report." : "";
+  if (run.cancelled) {
+    $("status").textContent = `Cancelled after ${run.progress} reports`;
+  } else if (run.crashed) {
+    $("status").textContent = "The solver crashed";
+  } else if (run.refusal) {
+    $("status").textContent = "Not run";
+  } else {
+    $("status").textContent = `Exit status ${status}${status === 0 ? " (solved)" : " (refused)"}`;
+  }
+  $("status").dataset.status = String(status);
+  showVerdict(run, options);
+  if (run.crashed) $("verdict-detail").textContent = `The solver stopped: ${run.crashed}`;
+  if (run.cancelled) {
+    $("verdict-text").textContent = "Cancelled: no verdict.";
+    $("verdict").className = "verdict none";
+    $("verdict").dataset.verdict = "cancelled";
+    $("verdict-detail").textContent = `The run was stopped after ${run.progress} reports.`;
+  }
+  showWarnings(run);
+  showReports(run);
   $("result").hidden = false;
   // For the page's test: how long the run and its first reports took, and how many runs ended.
   const root = document.documentElement.dataset;
@@ -319,7 +492,75 @@ async function solve() {
   root.runs = String(Number(root.runs ?? 0) + 1);
 }
 
+function solve() {
+  if (!module) return;
+  if (running) {
+    cancel();
+    return;
+  }
+  const started = performance.now();
+  const format = chosenFormat();
+  const options = chosenOptions();
+  const name = programName(loaded, format);
+  const run = { name, start: null, reports: [], first: 0, omitted: 0, end: null, progress: 0 };
+  run.refusal = pageRefusal(options);
+  if (run.refusal) {
+    finish(run, options, started);
+    return;
+  }
+  const bytes = loaded?.bytes ?? (format === "lp" ? new TextEncoder().encode(problem.value) : toBytes(problem.value));
+  const worker = new Worker("worker.js", { type: "module" });
+  running = { worker, run, options, started };
+  solveButton.textContent = "Cancel";
+  solveButton.classList.add("cancel");
+  run.busyTimer = setTimeout(() => {
+    $("busy").hidden = false;
+  }, BUSY_AFTER_MS);
+  worker.onmessage = ({ data }) => {
+    if (data.type === "object") {
+      const object = data.object;
+      if (object.type === "start") run.start = object;
+      else if (object.type === "report") run.reports.push(object);
+      else run.end = object;
+      run.progress = Math.max(run.progress, run.reports.length);
+    } else if (data.type === "progress") {
+      run.progress = data.reports;
+    } else if (data.type === "done") {
+      run.first = run.reports.length;
+      run.reports.push(...data.tail);
+      run.omitted = data.omitted;
+      run.status = data.status;
+      worker.terminate();
+      finish(run, options, started);
+      return;
+    } else if (data.type === "crashed") {
+      run.crashed = data.error;
+      worker.terminate();
+      finish(run, options, started);
+      return;
+    }
+    const limit = run.start?.options.passLimit;
+    $("progress").textContent = limit ? `Pass ${run.progress} of at most ${limit}` : "";
+  };
+  worker.onerror = (event) => {
+    run.crashed = event.message || "the worker failed";
+    worker.terminate();
+    finish(run, options, started);
+  };
+  worker.postMessage({ module, args: programArguments(name, options), name, bytes });
+}
+
+// Stops the run at once: its worker is ended, and what it sent stays on the page.
+function cancel() {
+  const { worker, run, options, started } = running;
+  worker.terminate();
+  run.cancelled = true;
+  run.first = run.reports.length;
+  finish(run, options, started);
+}
+
 $("download").addEventListener("click", () => {
+  if (lastOutput.text === null) return;
   const url = URL.createObjectURL(new Blob([lastOutput.text], { type: "text/plain;charset=utf-8" }));
   const link = document.createElement("a");
   link.href = url;
@@ -331,7 +572,7 @@ solveButton.addEventListener("click", solve);
 document.addEventListener("keydown", (event) => {
   if (event.key === "Enter" && (event.ctrlKey || event.metaKey)) {
     event.preventDefault();
-    solve();
+    if (!running) solve();
   }
 });
 
@@ -350,12 +591,13 @@ async function start() {
   const saved = localStorage.getItem(STORAGE_KEY);
   const examples = loadExamples();
   if (saved !== null) problem.value = saved;
+  showFormatHint();
   module = await compile();
   await examples;
   if (saved === null) {
     const menu = $("example");
     menu.value = "textbook.txt";
-    menu.dispatchEvent(new Event("change"));
+    await menu.loadChosen();
   }
   solveButton.disabled = false;
   $("loading").textContent = "";

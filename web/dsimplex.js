@@ -3,10 +3,12 @@
 // so the program writes its Windows-1251 text unchanged, as into a pipe).
 import { WASI, WASIProcExit, Fd, File, OpenFile, PreopenDirectory, wasi } from "./vendor/browser_wasi_shim/index.js";
 
-// A channel that keeps what the program writes; its type is not a terminal's.
+// A channel that keeps what the program writes, or hands each write to `sink` as it comes; its
+// type is not a terminal's.
 class Collector extends Fd {
-  constructor() {
+  constructor(sink = null) {
     super();
+    this.sink = sink;
     this.chunks = [];
     this.size = 0;
   }
@@ -14,7 +16,8 @@ class Collector extends Fd {
     return { ret: 0, fdstat: new wasi.Fdstat(wasi.FILETYPE_REGULAR_FILE, 0) };
   }
   fd_write(data) {
-    this.chunks.push(data);
+    if (this.sink) this.sink(data);
+    else this.chunks.push(data);
     this.size += data.byteLength;
     return { ret: 0, nwritten: data.byteLength };
   }
@@ -43,10 +46,12 @@ export function programArguments(name, options = {}) {
 /**
  * Runs `module` (a compiled WebAssembly.Module) with `args` on a problem file `name` holding
  * `bytes`; resolves to { stdout, stderr, status } with the outputs as Uint8Array and the exit
- * status as a process reports it (0 to 255). A crash of the module rejects.
+ * status as a process reports it (0 to 255). With `onStdout`, standard output goes to it a write
+ * at a time instead (each a Uint8Array of its own) and `stdout` is empty. A crash of the module
+ * rejects.
  */
-export async function runModule(module, args, name, bytes) {
-  const stdout = new Collector();
+export async function runModule(module, args, name, bytes, onStdout = null) {
+  const stdout = new Collector(onStdout);
   const stderr = new Collector();
   const folder = new PreopenDirectory(".", new Map([[name, new File(bytes, { readonly: true })]]));
   const fds = [new OpenFile(new File([], { readonly: true })), stdout, stderr, folder];

@@ -56,15 +56,18 @@ const browser = await puppeteer.launch({ executablePath: chromium, headless: tru
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1100, height: 900 });
-  // Nothing but the page's own origin: any other request fails the test.
-  await page.setRequestInterception(true);
+  // Nothing but the page's own origin: any other request fails the test. (Watched, not
+  // intercepted: puppeteer's interception stalls a worker's requests.)
   const foreign = [];
   page.on("request", (request) => {
-    if (request.url().startsWith(origin + "/")) request.continue();
-    else {
-      foreign.push(request.url());
-      request.abort();
-    }
+    if (!request.url().startsWith(origin + "/")) foreign.push(request.url());
+  });
+  // The page's longest task on the main thread, for the large problem below.
+  await page.evaluateOnNewDocument(() => {
+    window.longestTaskMs = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longestTaskMs = Math.max(window.longestTaskMs, entry.duration);
+    }).observe({ type: "longtask", buffered: true });
   });
   const pageErrors = [];
   page.on("pageerror", (error) => pageErrors.push(String(error)));
@@ -103,6 +106,15 @@ try {
     })).then((shown) => ({ ...shown, solveMs, wallMs }));
   }
   function compare(label, shown, expected) {
+    if (expected.status !== 0) {
+      // A refusal is shown once: in the red box, its reason first; no reports, no warning box.
+      const line = expected.stdout.split("\n")[0];
+      const reason = line.replace(/^Error in file .*?: /, "").replace(/^Error open file (.*)\.$/, "cannot open $1");
+      check(`${label}: refused once, in the red box`, shown.verdict === "refused" && shown.detail === reason &&
+        shown.text === "" && shown.notes === "", `${shown.verdict} | ${shown.detail} | ${shown.text.length} | ${shown.notes}`);
+      check(`${label}: status`, shown.status === expected.status, `${shown.status} against ${expected.status}`);
+      return;
+    }
     check(`${label}: reports`, shown.text === expected.stdout, `${shown.text.length} against ${expected.stdout.length} characters`);
     check(`${label}: pivots`, JSON.stringify(shown.pivots) === JSON.stringify(pivotsOf(expected.stdout)), shown.pivots.join(" "));
     check(`${label}: warning box`, shown.notes === expected.stderr, shown.notes);
@@ -154,7 +166,7 @@ try {
       textbookMs = shown;
       check("textbook: first pivot highlighted", shown.pivots[0] === " -2.00*", shown.pivots[0]);
       check("textbook: verdict", shown.verdict === "optimal", shown.verdict);
-      check("textbook: the verdict box", shown.detail === "Опорный план оптимальный.\nX=(1.00, 1.00, 0.00, 0.00) \nZ=-5.00", shown.detail);
+      check("textbook: the verdict box", shown.detail === "Опорный план оптимальный.\nX = (1.00, 1.00, 0.00, 0.00)\nZ = -5.00", shown.detail);
       check("textbook: the status line", shown.statusText === "Exit status 0 (solved)", shown.statusText);
     }
   }
@@ -167,14 +179,14 @@ try {
   for (const [label, text] of typed) {
     await paste(text);
     const shown = await solveShown();
-    compare(label, shown, nativeRun("problem.txt", new TextEncoder().encode(text)));
-    check(`${label}: warning box shown`, shown.notes !== "");
+    const expected = nativeRun("problem.txt", new TextEncoder().encode(text));
+    compare(label, shown, expected);
+    if (expected.status === 0) check(`${label}: the warning box shown`, shown.notes !== "");
   }
-  check("refused: verdict", (await page.$eval("#verdict", (box) => box.dataset.verdict)) === "refused");
   {
+    await paste(typed[1][1]);
+    await solveShown();
     const refused = nativeRun("problem.txt", new TextEncoder().encode(typed[1][1]));
-    const detail = await page.$eval("#verdict-detail", (box) => box.textContent);
-    check("refused: the program's line in the verdict box", detail === refused.stdout.split("\n")[0], detail);
     const status = await page.$eval("#status", (line) => line.textContent);
     check("refused: the status line", status === `Exit status ${refused.status} (refused)`, status);
   }
@@ -212,16 +224,34 @@ try {
   await page.type("#passes", "1");
   shown = await solveShown();
   compare("--passes 1", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--passes", "1"]));
-  check("--passes 1: no verdict, and why", shown.verdict === "none" && shown.detail.startsWith("Ответа нет: предел проходов (1)"), shown.detail);
-  await setField("#passes", "0");
-  shown = await solveShown();
-  compare("--passes 0", shown, nativeRun("problem.lp", lpBytes, ["--lp", "--passes", "0"]));
-  check("--passes 0: the option's refusal in the verdict box", shown.verdict === "refused" && shown.detail.startsWith("dsimplex: the number of passes"), shown.detail);
+  check("--passes 1: no verdict, and why", shown.verdict === "none" && shown.detail === "No verdict: the pass limit (1) ran out.", shown.detail);
+  // The page checks the pass count itself, in its own words, and runs nothing.
+  for (const passes of ["0", "-1", "1.5", "abc"]) {
+    await setField("#passes", passes);
+    shown = await solveShown();
+    check(`--passes ${passes}: the page's own refusal`, shown.verdict === "refused" &&
+      shown.detail === `Passes must be a whole number from 1 (or empty for 2 × rows + 1), not “${passes}”.` && shown.statusText === "Not run",
+      `${shown.verdict} | ${shown.detail} | ${shown.statusText}`);
+  }
   await setField("#passes", "");
-  // A Cyrillic name goes to the program as its Windows-1251 byte, which the reader refuses.
-  const refusedLp = "max\n obj: 3 x + 2 у\nst\n c: x <= 1\nend\n";
-  await paste(refusedLp);
-  compare("a refused LP", await solveShown(), nativeRun("problem.lp", Uint8Array.from([...refusedLp], (c) => (c === "у" ? 0xf3 : c.charCodeAt(0))), ["--lp"]));
+  // LP text goes to the reader as UTF-8: a Cyrillic letter and a typed ≤ get the reader's hints.
+  for (const [label, text] of [["a Cyrillic letter", "max\n obj: 3 x + 2 у\nst\n c: x <= 1\nend\n"], ["a typed ≤", "max\n obj: x\nst\n c: x ≤ 1\nend\n"]]) {
+    await paste(text);
+    const expected = nativeRun("problem.lp", new TextEncoder().encode(text), ["--lp"]);
+    shown = await solveShown();
+    compare(`an LP with ${label}`, shown, expected);
+    check(`an LP with ${label}: the reader's hint`, /write|Cyrillic|ASCII/.test(shown.detail), shown.detail);
+  }
+  // An empty box is the page's own refusal.
+  await paste("  \n");
+  shown = await solveShown();
+  check("an empty box: refused by the page", shown.verdict === "refused" && shown.detail.startsWith("The problem box is empty"), shown.detail);
+  // An LP under "Problem file": a one-line hint to switch.
+  await page.click('input[name="format"][value="problem"]');
+  await paste(typedLp);
+  check("an LP under Problem file: the hint to switch", await page.$eval("#format-hint", (hint) => !hint.hidden && hint.textContent.startsWith("This looks like an LP")));
+  await page.click('input[name="format"][value="lp"]');
+  check("the hint gone in the LP format", await page.$eval("#format-hint", (hint) => hint.hidden));
   await paste(typedLp);
 
   // A long run of small reports: the first twenty, and the rest on request, as the button says.
@@ -314,7 +344,7 @@ try {
   compare("textbook in fractions", shown, nativeRun("textbook.txt", textbook, ["--exact"]));
   check("textbook in fractions: the last Z line", shown.text.split("\n").findLast((line) => line.startsWith("Z=")) === "Z=-5");
   check("textbook in fractions: a fraction pivot highlighted", shown.pivots.join() === "    -2*,  -1/2*", shown.pivots.join());
-  check("textbook in fractions: the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nX=(1, 1, 0, 0) \nZ=-5"), shown.detail);
+  check("textbook in fractions: the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nX = (1, 1, 0, 0)\nZ = -5"), shown.detail);
   await page.reload({ waitUntil: "load" });
   await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
   check("exact fractions kept across a reload", (await exactBox()).checked);
@@ -344,6 +374,143 @@ try {
   const denseSolveMs = await page.$eval("html", (html) => Number(html.dataset.solveMs));
   const denseShown = await solveShown();
   compare("50x100", denseShown, nativeRun("problem.txt", dense));
+
+  // The verdict box, X, Z, the answer and the warnings come from the objects' fields: with every
+  // text field of the stream replaced by XXXX they are still right.
+  const scrubbed = async (run) => {
+    await page.evaluate(() => {
+      window.RealWorker = window.Worker;
+      const scrub = (object) => (object && "text" in object ? { ...object, text: "XXXX" } : object);
+      window.Worker = class extends window.RealWorker {
+        set onmessage(handler) {
+          super.onmessage = (event) => {
+            const data = { ...event.data };
+            if (data.object) data.object = scrub(data.object);
+            if (data.tail) data.tail = data.tail.map(scrub);
+            handler({ data });
+          };
+        }
+      };
+    });
+    try {
+      return await run();
+    } finally {
+      await page.evaluate(() => {
+        window.Worker = window.RealWorker;
+      });
+    }
+  };
+  const productionMix = readFileSync(new URL("../../tests/golden/production_mix.lp", import.meta.url), "latin1");
+  {
+    await page.click('input[name="format"][value="problem"]');
+    await chooseExample("textbook.txt");
+    const plain = await solveShown();
+    const xxxx = await scrubbed(solveShown);
+    check("XXXX: the reports are the stream's text", xxxx.text.includes("XXXX") && !xxxx.text.includes("Z="), xxxx.text.slice(0, 80));
+    check("XXXX: the textbook's verdict box, X and Z from the fields", xxxx.verdict === "optimal" &&
+      xxxx.detail === plain.detail.replace("Опорный план оптимальный.", "Опорный план оптимальный."), xxxx.detail);
+    await page.click('input[name="format"][value="lp"]');
+    await paste(productionMix);
+    const mix = await solveShown();
+    const mixXxxx = await scrubbed(solveShown);
+    const mixNative = nativeRun("problem.lp", new TextEncoder().encode(productionMix), ["--lp"]);
+    compare("the production mix", mix, mixNative);
+    check("the production mix: the problem's answer in the verdict box, the run's verdict below", mix.verdict === "optimal" &&
+      mix.detail === "The method's run in single precision ended otherwise: Область допустимых решений разомкнутая.\n  x1 = 2000000.00\n  x2 = 6000000.00\nМаксимум: profit = 36000000.00",
+      mix.detail);
+    check("XXXX: the production mix's box and warnings from the fields", mixXxxx.verdict === mix.verdict &&
+      mixXxxx.detail === mix.detail && mixXxxx.notes === mixNative.stderr, `${mixXxxx.detail} | ${mixXxxx.notes}`);
+    await page.screenshot({ path: screenshot.replace(/\.png$/, "-mix.png"), fullPage: false });
+  }
+
+  // An LP file in UTF-8 through the chooser: decoded as UTF-8, its ≤ kept; the reader's hint.
+  {
+    const chosenUtf8 = join(scratch, "utf8_model.lp");
+    writeFileSync(chosenUtf8, "\\ Задача\nmax\n obj: x\nst\n c: x ≤ 1\nend\n", "utf8");
+    await (await page.$("#file")).uploadFile(chosenUtf8);
+    await page.waitForFunction(() => document.getElementById("problem").value.includes("≤"), { timeout: 10_000 });
+    check("a UTF-8 file: shown as UTF-8", (await page.$eval("#problem", (area) => area.value)) === readFileSync(chosenUtf8, "utf8"));
+    compare("a UTF-8 file", await solveShown(), nativeRun("utf8_model.lp", readFileSync(chosenUtf8), ["--lp"]));
+  }
+
+  // The examples menu by keyboard: an arrow key browses it and loads nothing; Enter loads, and
+  // the focus stays on the menu.
+  {
+    await page.select("#example", "");
+    await paste("1\n1\n1 1\n1 1\n1\n");
+    await page.focus("#example");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await new Promise((done) => setTimeout(done, 300));
+    check("the menu: an arrow key loads nothing", (await page.$eval("#problem", (area) => area.value)) === "1\n1\n1 1\n1 1\n1\n");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("problem").value !== "1\n1\n1 1\n1 1\n1\n", { timeout: 10_000 });
+    check("the menu: Enter loads the choice, the focus stays", await page.evaluate(() => document.activeElement.id === "example"));
+  }
+
+  // Exact fractions on a problem past the exact run's bound: the reason in the red box.
+  {
+    await page.click('input[name="format"][value="problem"]');
+    const wide = denseProblem(9, 100, 200);
+    await paste(new TextDecoder().decode(wide));
+    await page.click("#exact");
+    const refusedExact = await solveShown();
+    compare("exact past its bound", refusedExact, nativeRun("problem.txt", wide, ["--exact"]));
+    check("exact past its bound: the reason first", refusedExact.detail.startsWith("the problem has 100 rows and 300 columns"), refusedExact.detail);
+    await page.click("#exact");
+  }
+
+  // A 2 MB problem (400 rows, 2500 columns and their slacks; the native program writes some
+  // 7 GB for it): the page keeps working, its renderer's memory stays bounded, and Cancel stops
+  // the run within a second.
+  {
+    const huge = new TextDecoder().decode(denseProblem(11, 400, 2500));
+    await paste(huge);
+    // The paste's own long task is reported late: let it come before counting from 0.
+    await new Promise((done) => setTimeout(done, 1000));
+    await page.evaluate(() => {
+      window.longestTaskMs = 0;
+    });
+    const browserPid = browser.process().pid;
+    const rendererBytes = () => {
+      const ps = spawnSync("ps", ["-e", "-o", "pid=,ppid=,rss=,args="], { encoding: "utf8" }).stdout.split("\n");
+      const rows = ps.map((line) => line.trim().match(/^(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/)).filter(Boolean);
+      const children = new Set([browserPid]);
+      for (let grown = true; grown; ) {
+        grown = false;
+        for (const [, pid, ppid] of rows) {
+          if (children.has(Number(ppid)) && !children.has(Number(pid))) {
+            children.add(Number(pid));
+            grown = true;
+          }
+        }
+      }
+      // The page's renderer is the largest; the others hold blank pages of the browser's own.
+      return rows.filter(([, pid, , , args]) => children.has(Number(pid)) && args.includes("--type=renderer"))
+        .reduce((most, [, , , rss]) => Math.max(most, Number(rss) * 1024), 0);
+    };
+    const before = await runs();
+    await page.click("#solve");
+    let peak = 0;
+    const runningFor = 8000;
+    for (let waited = 0; waited < runningFor; waited += 250) {
+      peak = Math.max(peak, rendererBytes());
+      await new Promise((done) => setTimeout(done, 250));
+    }
+    const progress = await page.$eval("#progress", (line) => line.textContent);
+    const buttonText = await page.$eval("#solve", (button) => button.textContent);
+    const cancelled = Date.now();
+    await page.click("#solve");
+    await page.waitForFunction((n) => Number(document.documentElement.dataset.runs ?? 0) > n, { timeout: 10_000 }, before);
+    const cancelMs = Date.now() - cancelled;
+    const longest = await page.evaluate(() => window.longestTaskMs);
+    const box = await page.$eval("#verdict", (v) => v.dataset.verdict);
+    check("2 MB: Solve became Cancel, with a progress line", buttonText === "Cancel" && /^Pass \d+ of at most 801$/.test(progress), `${buttonText} | ${progress}`);
+    check("2 MB: Cancel stops it within a second", cancelMs < 1000 && box === "cancelled", `${cancelMs} ms, ${box}`);
+    check("2 MB: the renderer under 1 GB", peak < 1024 ** 3, `${(peak / 1024 ** 2).toFixed(0)} MB`);
+    console.log(`2 MB problem: ${progress} after ${runningFor} ms; longest main-thread task ${longest.toFixed(0)} ms; renderer at most ${(peak / 1024 ** 2).toFixed(0)} MB; Cancel to stopped ${cancelMs} ms`);
+    await page.screenshot({ path: screenshot.replace(/\.png$/, "-cancelled.png"), fullPage: false });
+  }
 
   // The textbook example for the screenshots: a desk's width and a phone's.
   await page.select("#example", "textbook.txt");

@@ -3,7 +3,8 @@
 // random set; every shipped and golden LP with --lp and with --lp --tableau, LPs that are
 // refused or have no optimum, and --passes; and all of these but the tableau files again with
 // --exact, whose fractions come from the module's own big-number arithmetic. Both run the
-// arguments the page's programArguments() makes. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
+// arguments the page's programArguments() makes; the examples and golden cases again with --json,
+// as the page runs them. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -58,6 +59,11 @@ for (const { group, name, bytes, options = {} } of [...generated, ...lpCases(rea
   cases.push({ group: `${group} --exact`, folder: scratch, name, options: { ...options, "--exact": true } });
 }
 
+// The run as data, as the page asks for it: every example and golden case again with --json.
+for (const c of cases.filter(({ group }) => /^(examples|golden|LP)/.test(group))) {
+  cases.push({ ...c, group: `${c.group} --json`, options: { ...c.options, "--json": true } });
+}
+
 const groups = [...new Set(cases.map(({ group }) => group))];
 const counts = {};
 const count = (key) => (counts[key] = (counts[key] ?? 0) + 1);
@@ -72,8 +78,9 @@ for (const { group, folder, name, options } of cases) {
     failures += 1;
     console.log(`DIFFERS ${group}: ${args.slice(1).join(" ")}: ${differs.join(", ")}`);
   }
-  const { verdict, warned } = outcome(expected);
   count(group);
+  if (options["--json"]) continue;
+  const { verdict, warned } = outcome(expected);
   count(options["--tableau"] && expected.status === 0 ? "tableau file" : verdict);
   if (warned) count("warned");
 }
