@@ -145,7 +145,36 @@ function setProblem(text, source) {
   loaded = source;
   localStorage.setItem(STORAGE_KEY, text);
   showFormatHint();
+  showLineNumbers();
 }
+
+// The line numbers beside the problem, the refused line marked; none past a size where they
+// would cost more than they help.
+const MOST_NUMBERED_LINES = 20_000;
+function showLineNumbers(marked = 0) {
+  const gutter = $("gutter");
+  let lines = 1;
+  for (let at = problem.value.indexOf("\n"); at >= 0 && lines <= MOST_NUMBERED_LINES; at = problem.value.indexOf("\n", at + 1)) lines += 1;
+  if (lines > MOST_NUMBERED_LINES) {
+    gutter.replaceChildren();
+    return;
+  }
+  const numbers = Array.from({ length: lines }, (_, k) => String(k + 1));
+  if (marked >= 1 && marked <= lines) {
+    const mark = document.createElement("mark");
+    mark.textContent = numbers[marked - 1];
+    gutter.replaceChildren(numbers.slice(0, marked - 1).map((n) => n + "\n").join(""), mark, numbers.slice(marked).map((n) => "\n" + n).join(""));
+    // The marked line in sight.
+    const lineHeight = parseFloat(getComputedStyle(problem).lineHeight);
+    problem.scrollTop = Math.max(0, (marked - 3) * lineHeight);
+  } else {
+    gutter.textContent = numbers.join("\n");
+  }
+  gutter.scrollTop = problem.scrollTop;
+}
+problem.addEventListener("scroll", () => {
+  $("gutter").scrollTop = problem.scrollTop;
+});
 
 // An LP under "Problem file", or a problem file under "LP": one line that says so.
 function showFormatHint() {
@@ -233,6 +262,7 @@ problem.addEventListener("input", () => {
   $("example").value = "";
   localStorage.setItem(STORAGE_KEY, problem.value);
   showFormatHint();
+  showLineNumbers();
 });
 for (const choice of formatChoices) choice.addEventListener("change", showFormatHint);
 
@@ -485,6 +515,7 @@ function finish(run, options, started) {
   }
   showWarnings(run);
   showReports(run);
+  showLineNumbers(end?.type === "error" ? (end.line ?? 0) : 0);
   $("result").hidden = false;
   // For the page's test: how long the run and its first reports took, and how many runs ended.
   const root = document.documentElement.dataset;
@@ -592,6 +623,7 @@ async function start() {
   const examples = loadExamples();
   if (saved !== null) problem.value = saved;
   showFormatHint();
+  showLineNumbers();
   module = await compile();
   await examples;
   if (saved === null) {

@@ -140,6 +140,7 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
       cannotOpen(result.readErrno, path, out, diagnostics);
       return kExitFailure;
     case LoadStatus::Malformed:
+      if (json != nullptr) json->refusedAt(result.line, 0);
       refuse(result.error, path, out, diagnostics);
       return kExitFailure;
     case LoadStatus::Loaded:
@@ -266,6 +267,7 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun
   }
   const lp::LpReadResult read = lp::readLp(text);
   if (!read.model) {
+    if (json != nullptr) json->refusedAt(static_cast<std::int64_t>(read.line), read.column);
     refuse(read.error, path, out, diagnostics);
     return kExitFailure;
   }

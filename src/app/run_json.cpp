@@ -410,6 +410,11 @@ void JsonRun::answered(const lp::AnswerValues<double>& answer) { answer_ = answe
 
 void JsonRun::answered(const lp::AnswerValues<Rational>& answer) { exactAnswer_ = answer; }
 
+void JsonRun::refusedAt(std::int64_t line, std::size_t column) {
+  refusedLine_ = line;
+  refusedColumn_ = column;
+}
+
 void JsonRun::tableauFile(std::string_view problemFile) {
   done_ = true;
   Writer w(line_);
@@ -444,6 +449,20 @@ void JsonRun::finish(int status) {
   w.key("exitStatus");
   // As a shell sees it: the low eight bits.
   w.integer(status & 0xFF);
+  if (!run) {
+    w.key("line");
+    if (refusedLine_ > 0) {
+      w.integer(refusedLine_);
+    } else {
+      w.null();
+    }
+    w.key("column");
+    if (refusedColumn_ > 0) {
+      w.integer(static_cast<long long>(refusedColumn_));
+    } else {
+      w.null();
+    }
+  }
   w.key("messages");
   w.beginArray();
   for (const DiagnosticLine& line : lines_) {

@@ -3,6 +3,8 @@
 // a refusal is one error object. Each object's "text" is what the text output prints there.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +57,8 @@ class JsonRun final : public ReportObserver {
   /// For --lp: the answer of an optimum in the LP's terms.
   void answered(const lp::AnswerValues<double>& answer);
   void answered(const lp::AnswerValues<Rational>& answer);
+  /// The file was refused at `line` (and `column`, for an LP), each from 1; 0 for none.
+  void refusedAt(std::int64_t line, std::size_t column);
   /// --lp --tableau: the problem file the LP becomes, as the one object.
   void tableauFile(std::string_view problemFile);
   /// Writes the end object, or the error object for a run that never started, with `status`,
@@ -84,6 +88,8 @@ class JsonRun final : public ReportObserver {
   /// The LP, kept for the answer's names; its tableau is read only while the start is written.
   std::optional<lp::LpModel> model_;
   const lp::LpTableau* lpTableau_ = nullptr;
+  std::int64_t refusedLine_ = 0;
+  std::size_t refusedColumn_ = 0;
   bool started_ = false;
   bool done_ = false;
   std::optional<Verdict> verdict_;

@@ -187,6 +187,8 @@ class Reader {
   bool read();
   LpModel& model() { return model_; }
   const std::string& error() const { return error_; }
+  std::size_t errorLine() const { return errorLine_; }
+  std::size_t errorColumn() const { return errorColumn_; }
 
  private:
   // The lexer.
@@ -249,10 +251,14 @@ class Reader {
   std::vector<BoundNote> notes_;
   std::size_t termCount_ = 0;
   std::string error_;
+  std::size_t errorLine_ = 0;
+  std::size_t errorColumn_ = 0;
 };
 
 bool Reader::failAt(std::size_t line, std::size_t column, const std::string& what) {
   error_ = format(messages::kLpAt, std::to_string(line), std::to_string(column), what);
+  errorLine_ = line;
+  errorColumn_ = column;
   return false;
 }
 
@@ -881,6 +887,8 @@ LpReadResult readLp(std::string_view text) {
     result.model = std::move(reader.model());
   } else {
     result.error = reader.error();
+    result.line = reader.errorLine();
+    result.column = reader.errorColumn();
   }
   return result;
 }

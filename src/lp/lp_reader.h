@@ -25,6 +25,8 @@ struct LpReadResult {
   std::optional<LpModel> model;
   /// "line L, column C: WHAT" when the text is refused, without a full stop.
   std::string error;
+  std::size_t line = 0;    ///< when refused: L, from 1
+  std::size_t column = 0;  ///< when refused: C, from 1
 };
 
 LpReadResult readLp(std::string_view text);

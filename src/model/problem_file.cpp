@@ -90,6 +90,7 @@ class Loader {
     return readCosts() && readCounts() && readRows() && readBasis() && readLayoutFlag();
   }
   const std::string& error() const { return error_; }
+  std::int64_t errorLine() const { return errorLine_; }
   const std::optional<Trailing>& trailing() const { return trailing_; }
 
  private:
@@ -118,11 +119,13 @@ class Loader {
   WrittenDecimal written_;
   std::size_t keptDigits_ = 0;
   std::string error_;
+  std::int64_t errorLine_ = 0;
   std::optional<Trailing> trailing_;
 };
 
 bool Loader::fail(std::string error) {
   error_ = std::move(error);
+  errorLine_ = reader_.numberLine();
   return false;
 }
 
@@ -276,7 +279,9 @@ LoadResult loadProblem(NumberReader& reader, Problem& problem, KeepTexts keepTex
   if (reader.readFailed()) {
     return {.status = LoadStatus::ReadFailed, .error = {}, .readErrno = reader.readErrno()};
   }
-  if (!ok) return {.status = LoadStatus::Malformed, .error = loader.error()};
+  if (!ok) {
+    return {.status = LoadStatus::Malformed, .error = loader.error(), .line = loader.errorLine()};
+  }
   // The texts stay for the whole run, beside the exact check's own copy: no room to spare.
   loaded.written.places.shrink_to_fit();
   loaded.written.decimals.shrink_to_fit();

@@ -28,6 +28,7 @@ struct Trailing {
 struct LoadResult {
   LoadStatus status = LoadStatus::Loaded;
   std::string error = {};  ///< for Malformed: what is wrong and on which line
+  std::int64_t line = 0;   ///< for Malformed: that line, from 1
   int readErrno = 0;       ///< for ReadFailed: the system's error number for the read, or 0
   std::optional<Trailing> trailing =
       std::nullopt;  ///< for Loaded: the file goes on after the problem

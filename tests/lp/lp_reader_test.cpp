@@ -381,7 +381,15 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
        "line 6, column 1: \"bounds\" is out of place: an LP text holds the objective, then "
        "\"subject to\" and the rows, then \"bounds\", then \"end\""},
   };
-  for (const auto& c : cases) EXPECT_EQ(read(c.text), std::string("refused: ") + c.error) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(read(c.text), std::string("refused: ") + c.error) << c.text;
+    // The line and the column as numbers too (--json's error object).
+    const LpReadResult result = readLp(c.text);
+    const std::string error = c.error;
+    const std::size_t comma = error.find(", column ");
+    EXPECT_EQ(result.line, std::stoul(error.substr(5, comma - 5))) << c.text;
+    EXPECT_EQ(result.column, std::stoul(error.substr(comma + 9))) << c.text;
+  }
 }
 
 // Each of the integer sections' names is refused, in any case.

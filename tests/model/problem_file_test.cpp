@@ -299,6 +299,9 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
     const LoadResult result = loadProblemFromBytes(c.text, p);
     EXPECT_EQ(result.status, LoadStatus::Malformed) << c.text;
     EXPECT_EQ(result.error, c.error) << c.text;
+    // The line as a number too (--json's error object), the one the message names first.
+    const std::size_t at = c.error.find("line ") + 5;
+    EXPECT_EQ(result.line, std::stoll(c.error.substr(at))) << c.text;
     EXPECT_EQ(p.columnCount, 99u) << "a refused problem leaves the problem as it was";
     EXPECT_TRUE(p.cost.empty()) << c.text;
   }

@@ -189,6 +189,8 @@ try {
     const refused = nativeRun("problem.txt", new TextEncoder().encode(typed[1][1]));
     const status = await page.$eval("#status", (line) => line.textContent);
     check("refused: the status line", status === `Exit status ${refused.status} (refused)`, status);
+    const marked = await page.$eval("#gutter", (gutter) => gutter.querySelector("mark")?.textContent);
+    check("refused: its line marked beside the problem", marked === "6", marked);
   }
   // Enter alone is a line break in the problem, and Ctrl with another key is that key's: neither
   // solves.
@@ -268,6 +270,15 @@ try {
     }));
     check("a long run: its first twenty reports, and more on request",
       first.reports === 20 && first.more === "Show more (20 of 30 reports shown)", `${first.reports}; ${first.more}`);
+    await page.click("#jump");
+    await page.waitForFunction(() => document.getElementById("more").hidden, { timeout: 10_000 });
+    const last = await page.evaluate(() => {
+      const blocks = [...document.querySelectorAll("#reports pre")];
+      const top = blocks.at(-1).getBoundingClientRect().top;
+      return { last: blocks.filter((pre) => /^\[\d+\]\n/.test(pre.textContent)).at(-1).textContent.split("\n")[0], inSight: top >= 0 && top < window.innerHeight };
+    });
+    check("a long run: the jump shows its last report, in sight", last.last === "[29]" && last.inSight, JSON.stringify(last));
+    await page.screenshot({ path: screenshot.replace(/\.png$/, "-long-run.png"), fullPage: false });
   }
   await setField("#passes", "");
   await page.click('input[name="format"][value="lp"]');
@@ -412,6 +423,8 @@ try {
     await page.click('input[name="format"][value="lp"]');
     await paste(productionMix);
     const mix = await solveShown();
+    await page.$eval("#result", (result) => result.scrollIntoView());
+    await page.screenshot({ path: screenshot.replace(/\.png$/, "-mix.png"), fullPage: false });
     const mixXxxx = await scrubbed(solveShown);
     const mixNative = nativeRun("problem.lp", new TextEncoder().encode(productionMix), ["--lp"]);
     compare("the production mix", mix, mixNative);
@@ -420,7 +433,6 @@ try {
       mix.detail);
     check("XXXX: the production mix's box and warnings from the fields", mixXxxx.verdict === mix.verdict &&
       mixXxxx.detail === mix.detail && mixXxxx.notes === mixNative.stderr, `${mixXxxx.detail} | ${mixXxxx.notes}`);
-    await page.screenshot({ path: screenshot.replace(/\.png$/, "-mix.png"), fullPage: false });
   }
 
   // An LP file in UTF-8 through the chooser: decoded as UTF-8, its ≤ kept; the reader's hint.
