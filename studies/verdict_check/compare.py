@@ -45,6 +45,7 @@ import multiprocessing
 import os
 import random
 import re
+import json
 import subprocess
 import sys
 import tempfile
@@ -56,11 +57,7 @@ import exact  # noqa: E402
 import stated  # noqa: E402
 from kinds import KINDS  # noqa: E402
 
-VERDICTS = {
-    "Опорный план оптимальный.": "optimal",
-    "Область допустимых решений разомкнутая.": "unbounded",
-    "Область допустимых решений пустая.": "empty",
-}
+PREFIXES = {"warning": "dsimplex: warning: ", "note": "dsimplex: note: ", "message": "dsimplex: "}
 ALARMS = ("verdict wrong", "values off", "not optimum", "singular", "other")
 
 COLUMNS = ["problems", "glpsol: optimal/unbounded/empty", "right", "false alarm",
@@ -142,15 +139,18 @@ def dsimplex(binary, problem, scratch):
     path = os.path.join(scratch, "problem.txt")
     with open(path, "w") as f:
         f.write(problem.tableau_file())
-    run = subprocess.run([binary, path], capture_output=True)
-    out = run.stdout.decode("cp1251")
-    verdict = next((VERDICTS[line] for line in reversed(out.splitlines()) if line in VERDICTS),
-                   None)
-    z = re.findall(r"^Z=(\S+)$", out, re.M)
-    err = run.stderr.decode("utf-8", "replace")
+    # The run as data: what happened from its fields, never from the reports' text; its
+    # messages as standard error would show them, for the claims they make.
+    run = subprocess.run([binary, "--json", path], capture_output=True)
+    objects = [json.loads(line) for line in run.stdout.decode("utf-8").splitlines()]
+    end = objects[-1] if objects else {"type": "none", "messages": []}
+    verdict = end.get("verdict")
+    last = [o for o in objects if o["type"] == "report"]
+    z = stated.printed(last[-1]["z"]) if last else None
+    err = "".join(f"{PREFIXES[m['kind']]}{m['text']}\n" for m in end.get("messages", []))
     if run.returncode != 0:
         err += f"(exit status {run.returncode})\n"
-    return verdict, (z[-1] if z else None), out, err, run.returncode == 0
+    return verdict, z, objects, err, run.returncode == 0
 
 
 def answer_fault(answer, truth, problem):
@@ -246,7 +246,7 @@ def start_worker(parent):
     SCRATCH = tempfile.mkdtemp(dir=parent)
 
 
-def classes_of(outcome, verdict, truth, problem, out, err):
+def classes_of(outcome, verdict, truth, problem, objects, err):
     """The table's columns that count a run of this outcome, output and standard error, each
     bad one with why: {column: why or None}."""
     classes = {"problems": None, outcome: None, truth.verdict: None}
@@ -259,7 +259,7 @@ def classes_of(outcome, verdict, truth, problem, out, err):
             found = ("other", None, None) if text.startswith("dsimplex: warning:") else None
         if found is not None:
             parsed.append((text, *found))
-    printed = stated.reports(out)
+    printed = stated.reports(objects)
     answers = []
     for text, about, report, said in parsed:
         if about == "start":
@@ -275,7 +275,7 @@ def classes_of(outcome, verdict, truth, problem, out, err):
             if verdict == "optimal":
                 answers.append((text, said[0], fault))
         elif about == "singular":
-            basis = stated.bases(out).get(report)
+            basis = stated.bases(objects).get(report)
             costs, rows = problem
             if report != max(printed, default=None) or not basis:
                 classes["claim wrong"] = f"report [{report}] is not the last: {text}"
@@ -297,7 +297,7 @@ def classes_of(outcome, verdict, truth, problem, out, err):
                     f"{fault}: {text}" if fault else None)
     alarmed = [text for text, about, _, _ in parsed if about in ALARMS]
     if outcome == "right" and not alarmed and "start not a unit basis" not in classes:
-        fault = printed_fault(printed, stated.bases(out), problem)
+        fault = printed_fault(printed, stated.bases(objects), problem)
         if fault:
             classes["X off, silent"] = fault
     if outcome == "ran out" and alarmed:
@@ -325,9 +325,9 @@ def study(task):
     binary, seed, number, kind = task
     problem = KINDS[kind](random.Random(f"{seed}:{kind}:{number}"))
     warm, truth = glpsol(problem, SCRATCH)
-    verdict, z, out, err, exited = dsimplex(binary, problem, SCRATCH)
+    verdict, z, objects, err, exited = dsimplex(binary, problem, SCRATCH)
     outcome = judge(verdict, z, truth) if exited else "wrong"
-    classes = classes_of(outcome, verdict, truth, exact.fractions_of(problem), out, err)
+    classes = classes_of(outcome, verdict, truth, exact.fractions_of(problem), objects, err)
     if warm:
         classes["xcheck"] = None
     if truth.verdict == "optimal" and not truth.certified:

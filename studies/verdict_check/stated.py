@@ -1,7 +1,9 @@
 """What a run of dsimplex states: its reports' X and Z as printed, and its diagnostic lines,
 each sorted into what it is about and, where it names one, the answer of the problem as written
 ("optimal", Z, X), ("unbounded",) or ("empty",), its values as Fractions."""
+import decimal
 import re
+import struct
 from fractions import Fraction
 
 # A whole number, or a fraction and its two decimals: "-5", "52/3 (17.33)".
@@ -93,19 +95,27 @@ def line(text):
     return ("other", report, None) if head.group(1) == "warning" else ("note", report, None)
 
 
-def reports(out):
-    """{report: (X's entries as printed, Z as printed)} of the standard output."""
-    found = {}
-    parts = re.split(r"^\[(\d+)\]$", out, flags=re.M)
-    for number, body in zip(parts[1::2], parts[2::2]):
-        x = re.search(r"^X=\((.*)\)\s*$", body, re.M)
-        z = re.search(r"^Z=(\S+)", body, re.M)
-        found[int(number)] = (x.group(1).split(", ") if x else [], z.group(1) if z else None)
-    return found
+def printed(value):
+    """A float of --json's data as the reports print it: two decimals of its exact value,
+    rounded half away from zero ("-0.00" for a negative that rounds to 0, "0.00" for -0); from
+    1e17 on, 17 significant digits and zeros after; the infinities and not-a-number by name."""
+    if isinstance(value, str):
+        return value
+    exact = decimal.Decimal(struct.unpack("f", struct.pack("f", value))[0])
+    if abs(exact) >= decimal.Decimal("1e17"):
+        digits = exact.adjusted() + 1
+        exact = exact.quantize(decimal.Decimal(f"1e{digits - 17}"), rounding=decimal.ROUND_HALF_UP)
+        return f"{int(exact)}.00"
+    text = f"{exact.quantize(decimal.Decimal('0.01'), rounding=decimal.ROUND_HALF_UP):f}"
+    return "0.00" if text == "-0.00" and exact == 0 else text
 
 
-def bases(out):
-    """{report: its basic columns, from 1, row by row} of the standard output."""
-    parts = re.split(r"^\[(\d+)\]$", out, flags=re.M)
-    return {int(number): [int(j) for j in re.findall(r"^ *x(\d+) *\|", body, re.M)]
-            for number, body in zip(parts[1::2], parts[2::2])}
+def reports(objects):
+    """{report: (X's entries as printed, Z as printed)} of a run's --json objects."""
+    return {o["number"]: ([printed(v) for v in o["x"]], printed(o["z"]))
+            for o in objects if o["type"] == "report"}
+
+
+def bases(objects):
+    """{report: its basic columns, from 1, row by row} of a run's --json objects."""
+    return {o["number"]: o["basis"] for o in objects if o["type"] == "report"}
