@@ -68,8 +68,10 @@ const VERDICTS = {
   empty: ["The feasible region is empty.", "Область допустимых решений пустая."],
 };
 const WARNING_PREFIXES = { warning: "dsimplex: warning: ", note: "dsimplex: note: ", message: "dsimplex: " };
-// An optimum's variables are shown with the verdict when there are this many or fewer.
+// An optimum's variables are shown with the verdict when there are this many or fewer, and at
+// most this many entries of X.
 const VARIABLES_IN_VERDICT = 10;
+const X_IN_VERDICT = 20;
 
 // The file as loaded, kept until the text area is edited, so that its bytes go to the program
 // exactly as they are.
@@ -452,7 +454,10 @@ function showVerdict(run, options) {
     } else if (verdict === "optimal" && wrong && check.answer.z) {
       detail.push(`Z = ${exact ? check.answer.z.fraction : check.answer.z.decimal}`);
     } else if (verdict === "optimal" && last) {
-      detail.push(`X = (${last.x.map(decimals).join(", ")})`, `Z = ${decimals(last.z)}`);
+      // A long X is cut: its entries are all in the last report.
+      const shownX = last.x.slice(0, X_IN_VERDICT).map(decimals);
+      if (last.x.length > X_IN_VERDICT) shownX.push(`… ${last.x.length - X_IN_VERDICT} more in the last report`);
+      detail.push(`X = (${shownX.join(", ")})`, `Z = ${decimals(last.z)}`);
     } else if (!verdict) {
       detail.push(`No verdict: the pass limit (${end.passes}) ran out.`);
     }
