@@ -392,10 +392,12 @@ function showReports(run) {
   $("report-count").textContent = run.omitted > 0 ? `${reportCount} reports; the page keeps the first ${run.first} and the last ${run.reports.length - run.first}.` : "";
 }
 
-// Two decimals as the reports print a float: its exact value rounded half away from zero.
+// Two decimals as the reports print a float: the float's exact value (the JSON number is its
+// shortest text, so it is read back to the float first), rounded half away from zero.
 const decimals = (value) => {
   if (typeof value === "string") return value;
-  return Math.abs(value) < 1e17 ? value.toFixed(2) : String(value);
+  const float = Math.fround(value);
+  return Math.abs(float) < 1e17 ? float.toFixed(2) : String(float);
 };
 // A fraction "p/q" with two decimals, rounded half away from zero, for a float run's answer.
 function fractionDecimals(text) {
@@ -438,14 +440,18 @@ function showVerdict(run, options) {
     if (verdict) [kind, title] = [verdict, VERDICTS[verdict][0]];
     if (wrong) {
       title = `The problem's answer: ${VERDICTS[verdict][0].toLowerCase()}`;
-      detail.push(`The method's run in single precision ended otherwise: ${end.verdict ? VERDICTS[end.verdict][1] : "no verdict"}`);
+      detail.push(check.result === "notOptimum"
+        ? `The method's run in single precision ended at a Z that is not the optimum: ${VERDICTS[end.verdict][1]}`
+        : `The method's run in single precision ended otherwise: ${end.verdict ? VERDICTS[end.verdict][1] : "no verdict"}`);
     } else if (end.verdict) {
       detail.push(VERDICTS[end.verdict][1]);
     }
     const last = run.reports.at(-1);
     const lp = run.start?.lp;
     if (verdict === "optimal" && lp && end.answer) {
-      const value = (v) => (exact ? String(v) : typeof v === "string" ? fractionDecimals(v) : decimals(v));
+      // The answer's values: fractions where the check decided them (or the run was exact), else
+      // doubles, not floats, which toFixed rounds as they are.
+      const value = (v) => (exact ? String(v) : typeof v === "string" ? fractionDecimals(v) : v.toFixed(2));
       if (end.answer.variables.length <= VARIABLES_IN_VERDICT) {
         for (const variable of end.answer.variables) detail.push(`  ${variable.name} = ${value(variable.value)}`);
       }
@@ -459,7 +465,11 @@ function showVerdict(run, options) {
       if (last.x.length > X_IN_VERDICT) shownX.push(`… ${last.x.length - X_IN_VERDICT} more in the last report`);
       detail.push(`X = (${shownX.join(", ")})`, `Z = ${decimals(last.z)}`);
     } else if (!verdict) {
-      detail.push(`No verdict: the pass limit (${end.passes}) ran out.`);
+      // The pass limit, or an exact run's bound, which its note names.
+      const limit = run.start?.options.passLimit;
+      detail.push(end.exitStatus === 0 && end.passes === limit
+        ? `No verdict: the pass limit (${end.passes}) ran out.`
+        : `No verdict: ${end.messages.find((m) => m.kind === "note")?.text ?? "the run stopped"}.`);
     }
   }
   box.className = `verdict ${kind}`;

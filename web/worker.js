@@ -46,9 +46,8 @@ self.onmessage = async ({ data: { module, args, name, bytes } }) => {
   let lastProgress = 0;
 
   const endLine = () => {
-    const head = decoder.decode(parts[0].subarray(0, 48));
-    const report = head.startsWith('{"type":"report"');
     const bytesOfLine = joined(parts, lineSize);
+    const report = decoder.decode(bytesOfLine.subarray(0, 48)).startsWith('{"type":"report"');
     const size = lineSize;
     parts = [];
     lineSize = 0;

@@ -226,8 +226,9 @@ void printLpAnswer(const Problem& problem, const lp::LpModel& model, const lp::L
       case Finding::NotOptimum:
         verdict = decision.answer->verdict;
         basis = decision.answer->basis;
-        note = std::string(texts::kDecidedOtherwiseHead) + std::string(causeText(decision.cause)) +
-               std::string(texts::kDecidedOtherwiseTail);
+        note = std::string(decision.finding == Finding::WrongVerdict ? texts::kDecidedOtherwiseHead
+                                                                     : texts::kNotOptimumHead) +
+               std::string(causeText(decision.cause)) + std::string(texts::kDecidedOtherwiseTail);
         break;
       case Finding::PassLimit:
       case Finding::SingularBasis:
@@ -249,6 +250,12 @@ void printLpAnswer(const Problem& problem, const lp::LpModel& model, const lp::L
       if (json != nullptr) json->answered(lp::exactAnswerValues(model, tableau, *optimum));
       return;
     }
+  }
+  // A wrong run whose right basis is beyond the answer's budget: the right optimum still, without
+  // the values at its vertex (the warning gives them).
+  if (!note.empty() && solved.decision->answer) {
+    lp::printDecidedObjective(model, tableau, solved.decision->answer->z, note, out);
+    return;
   }
   lp::printAnswer(model, tableau, solved.last, ran, solved.end.passes, out);
   if (json != nullptr && ran == Verdict::PlanOptimal) {
@@ -334,10 +341,18 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
       break;
   }
   if (!options.file) {
-    writeLine(out, format(messages::kMissingArgument));
-    // The bare call keeps its usage line; after options the usage names them too.
-    diagnostics.plain(format(arguments.size() < 2 ? messages::kUsage : messages::kOptionsUsage));
-    return kExitFailure;
+    // The bare call keeps its usage line; after options the usage names them too. With --json
+    // the same two lines go into one error object.
+    const auto missing = [&](Output& text, Diagnostics& lines) {
+      writeLine(text, format(messages::kMissingArgument));
+      lines.plain(format(arguments.size() < 2 ? messages::kUsage : messages::kOptionsUsage));
+      return kExitFailure;
+    };
+    if (!options.json) return missing(out, diagnostics);
+    JsonRun json(out, options);
+    const int status = missing(json.text(), json.diagnostics());
+    json.finish(status);
+    return status;
   }
   if (!options.json) {
     if (options.lp) return runLp(options, out, diagnostics, nullptr);

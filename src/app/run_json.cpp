@@ -1,5 +1,6 @@
 #include "app/run_json.h"
 
+#include "common/windows1251.h"
 #include "json/json_writer.h"
 #include "report/fraction_text.h"
 
@@ -305,14 +306,28 @@ void verification(Writer& w, const Decision& decision) {
 
 }  // namespace
 
+bool Utf8TextSink::writeText(std::string_view text) {
+  text_ += windows1251ToUtf8(text);
+  return true;
+}
+
+bool Utf8TextSink::writeBytes(std::string_view bytes) {
+  text_.append(bytes);
+  return true;
+}
+
+std::string Utf8TextSink::take() {
+  std::string taken;
+  taken.swap(text_);
+  return taken;
+}
+
 JsonRun::JsonRun(Output& out, const Options& options)
-    : out_(out), options_(options), text_(textBuffer_), diagnostics_(lines_) {}
+    : out_(out), options_(options), text_(textSink_), diagnostics_(lines_) {}
 
 std::string JsonRun::takeText() {
   text_.flush();
-  std::string taken;
-  taken.swap(textBuffer_);
-  return taken;
+  return textSink_.take();
 }
 
 void JsonRun::writeLine() {
@@ -367,7 +382,7 @@ void JsonRun::writeStart() {
   }
   lpTableau_ = nullptr;
   w.key("text");
-  w.windows1251(takeText());
+  w.string(takeText());
   w.endObject();
   writeLine();
 }
@@ -394,7 +409,7 @@ void JsonRun::writeReport(long long number, const TableauType& tableau,
   w.integer(number);
   tableauFields(w, tableau, cost, choice, x);
   w.key("text");
-  w.windows1251(text);
+  w.string(text);
   w.endObject();
   writeLine();
 }
@@ -491,7 +506,7 @@ void JsonRun::finish(int status) {
     }
   }
   w.key("text");
-  w.windows1251(text);
+  w.string(text);
   w.endObject();
   writeLine();
 }

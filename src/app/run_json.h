@@ -29,6 +29,21 @@ namespace dsimplex {
 inline constexpr std::string_view kJsonFormat = "dsimplex-run";
 inline constexpr int kJsonVersion = 1;
 
+/// The run's text as the `text` fields hold it: the program's own Windows-1251 text as UTF-8, and
+/// bytes that are not its text (a path from the command line) as they are.
+class Utf8TextSink final : public OutputSink {
+ public:
+  bool writeText(std::string_view text) override;
+  bool writeBytes(std::string_view bytes) override;
+  bool writeUtf8(std::string_view utf8) override { return writeBytes(utf8); }
+  bool flush() override { return true; }
+  /// What was written since the last call.
+  std::string take();
+
+ private:
+  std::string text_;
+};
+
 class JsonRun final : public ReportObserver {
  public:
   /// Writes the objects to `out`; `options` are stated in the start object.
@@ -77,7 +92,7 @@ class JsonRun final : public ReportObserver {
 
   Output& out_;
   const Options& options_;
-  std::string textBuffer_;
+  Utf8TextSink textSink_;
   Output text_;
   std::vector<DiagnosticLine> lines_;
   Diagnostics diagnostics_;

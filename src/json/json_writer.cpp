@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/windows1251.h"
-
 namespace dsimplex::json {
 
 namespace {
@@ -90,9 +88,16 @@ void Writer::string(std::string_view utf8) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
     if (byte >= 0x80) {
       const std::size_t length = validSequence(utf8, i);
+      const std::string_view sequence = utf8.substr(i, length);
       if (length == 0) {
         out += "\xEF\xBF\xBD";
         ++i;
+      } else if (sequence == "\xC2\x85" || sequence == "\xE2\x80\xA8" ||
+                 sequence == "\xE2\x80\xA9") {
+        // Next line, line and paragraph separators: escaped, so that a reader that splits
+        // lines on them (Python's splitlines) still finds one object a line.
+        out += sequence.size() == 2 ? "\\u0085" : sequence.back() == '\xA8' ? "\\u2028" : "\\u2029";
+        i += length;
       } else {
         out.append(utf8, i, length);
         i += length;
@@ -129,8 +134,6 @@ void Writer::string(std::string_view utf8) {
   }
   out += '"';
 }
-
-void Writer::windows1251(std::string_view text) { string(windows1251ToUtf8(text)); }
 
 void Writer::number(float value) {
   if (std::isnan(value)) {

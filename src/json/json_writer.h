@@ -21,10 +21,9 @@ class Writer {
   /// The name of the object's next member; its value follows.
   void key(std::string_view name);
 
-  /// UTF-8 text; a byte that is no part of a valid UTF-8 sequence becomes U+FFFD.
+  /// UTF-8 text; a byte that is no part of a valid UTF-8 sequence becomes U+FFFD, and the
+  /// characters that some readers take for line ends (U+0085, U+2028, U+2029) are escaped.
   void string(std::string_view utf8);
-  /// The program's own Windows-1251 text, as UTF-8.
-  void windows1251(std::string_view text);
   /// The shortest decimal that reads back, as a double rounded to a float, as `value`; "-0" kept;
   /// the infinities and not-a-number as the strings "inf", "-inf" and "nan".
   void number(float value);

@@ -276,6 +276,17 @@ void printDecidedAnswer(const LpModel& model, const LpTableau& t, Verdict verdic
   printAnswerIn<DecidedNumbers>(model, t, optimum, verdict, 0, out, note);
 }
 
+void printDecidedObjective(const LpModel& model, const LpTableau& t, const Rational& z,
+                           std::string_view note, Output& out) {
+  out.put('\n');
+  out.write(note);
+  out.write(model.sense == Sense::Maximize ? texts::kMaximum : texts::kMinimum);
+  out.write(model.objectiveName);
+  out.write(" = ");
+  out.write(twoDecimalsText(Rational(t.objectiveConstant + senseSign<Rational>(model) * z)));
+  out.put('\n');
+}
+
 AnswerValues<double> answerValues(const LpModel& model, const LpTableau& t, const Tableau& last) {
   return answerValuesIn<FloatNumbers>(model, t, last);
 }

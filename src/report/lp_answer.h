@@ -50,6 +50,9 @@ void printAnswer(const LpModel& model, const LpTableau& tableau, const Tableau& 
 /// `note`, whole lines, stands first: where the run ended otherwise, it says so.
 void printDecidedAnswer(const LpModel& model, const LpTableau& tableau, Verdict verdict,
                         const ExactTableau& optimum, std::string_view note, Output& out);
+/// The same where only the optimum's Z is known: `note`, then the LP's objective's value alone.
+void printDecidedObjective(const LpModel& model, const LpTableau& tableau, const Rational& z,
+                           std::string_view note, Output& out);
 /// The values the answer after an optimum prints, from a float run or an exact one.
 AnswerValues<double> answerValues(const LpModel& model, const LpTableau& tableau,
                                   const Tableau& last);

@@ -267,6 +267,12 @@ TEST(CommandLine, JsonCombinesWithEveryOption) {
        {R"("text":"Error open file no-such-file.txt.\n"})"},
        "",
        255},
+      // A name that is not ASCII stays as given in the text field, as in the messages.
+      {{"--json", "нет.txt"},
+       {R"({"type":"error","exitStatus":255,"line":null,"column":null,"messages":[{"kind":"message","text":"cannot open нет.txt)"},
+       {R"("text":"Error open file нет.txt.\n"})"},
+       "",
+       255},
       {{"--json", dataPath("malformed.txt")},
        {R"({"type":"error","exitStatus":255,"line":6,"column":null)"},
        {},
@@ -283,7 +289,12 @@ TEST(CommandLine, JsonCombinesWithEveryOption) {
        {},
        "dsimplex: option --tableau is valid only with --lp\n" + kRefusedTail,
        255},
-      {{"--json"}, {"Missing argument"}, {}, "dsimplex: usage: dsimplex [OPTION]... FILE\n", 255},
+      // No file: the two lines of the run without --json, in one error object.
+      {{"--json"},
+       {R"({"type":"error","exitStatus":255,"line":null,"column":null,"messages":[{"kind":"message","text":"usage: dsimplex [OPTION]... FILE"}],"text":"Missing argument\n"})"},
+       {},
+       "",
+       255},
   };
   for (const auto& c : cases) {
     const ChildRun run = runBinary(c.args);

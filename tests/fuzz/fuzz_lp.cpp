@@ -72,9 +72,20 @@ std::string decodeJsonString(std::string_view text) {
     check(i + 2 < text.size());
     const char escape = text[++i];
     if (escape == 'u') {
-      check(i + 4 < text.size() && text.substr(i + 1, 2) == "00");
-      const std::string hex(text.substr(i + 3, 2));
-      decoded += static_cast<char>(std::strtoul(hex.c_str(), nullptr, 16));
+      // The writer escapes control characters and U+0085, U+2028, U+2029: below U+0800.
+      check(i + 4 < text.size());
+      const std::string hex(text.substr(i + 1, 4));
+      const unsigned long code = std::strtoul(hex.c_str(), nullptr, 16);
+      if (code < 0x80) {
+        decoded += static_cast<char>(code);
+      } else if (code < 0x800) {
+        decoded += static_cast<char>(0xC0U | (code >> 6));
+        decoded += static_cast<char>(0x80U | (code & 0x3FU));
+      } else {
+        decoded += static_cast<char>(0xE0U | (code >> 12));
+        decoded += static_cast<char>(0x80U | ((code >> 6) & 0x3FU));
+        decoded += static_cast<char>(0x80U | (code & 0x3FU));
+      }
       i += 4;
       continue;
     }

@@ -38,6 +38,11 @@ TEST(JsonWriter, StringsAreEscapedIntoValidUtf8) {
       {"\xC2\x80\xDF\xBF", "\"\xC2\x80\xDF\xBF\""},
       {"\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF", "\"\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF\""},
       {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", "\"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\""},
+      // What some readers take for line ends is escaped: one object stays one line.
+      {"a\xC2\x85"
+       "b\xE2\x80\xA8"
+       "c\xE2\x80\xA9",
+       R"("a\u0085b\u2028c\u2029")"},
       // A byte of no valid sequence is one U+FFFD: a lone continuation, an overlong form, a
       // surrogate, past U+10FFFF, a sequence cut short (its ASCII after it kept), a Windows-1251
       // letter.
@@ -51,13 +56,6 @@ TEST(JsonWriter, StringsAreEscapedIntoValidUtf8) {
       {"\xC1", "\"\xEF\xBF\xBD\""},
   };
   for (const auto& c : cases) EXPECT_EQ(asString(c.bytes), c.written) << c.bytes;
-}
-
-TEST(JsonWriter, TheProgramsOwnTextBecomesUtf8) {
-  std::string text;
-  // "Опорный" and the Windows-1251 signs of the upper half: No. and a non-breaking space.
-  Writer(text).windows1251("\xCE\xEF\xEE\xF0\xED\xFB\xE9 \xB9\xA0");
-  EXPECT_EQ(text, "\"Опорный №\u00A0\"");
 }
 
 TEST(JsonWriter, FloatsAreTheirShortestText) {

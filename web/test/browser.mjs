@@ -460,6 +460,21 @@ try {
     check("the menu: Enter loads the choice, the focus stays", await page.evaluate(() => document.activeElement.id === "example"));
   }
 
+  // The box's X is the float's own two decimals: 0.005 as a float is below 0.005, so 0.00.
+  {
+    await page.click('input[name="format"][value="problem"]');
+    await paste("2\n-1 0\n2 1\n1 1 0.005\n2\n");
+    const shown = await solveShown();
+    check("the verdict box rounds the float, not its shortest text", shown.detail.endsWith("\nX = (0.00, 0.00)\nZ = 0.00"), shown.detail);
+    // An exact run stopped by its bound: no verdict, and the note's reason, not the pass limit.
+    await paste("2\n0 1e-1200\n2 1\n1e-1200 1 1\n2\n");
+    await page.click("#exact");
+    const stopped = await solveShown();
+    check("an exact run past its bits: the note's reason", stopped.verdict === "none" &&
+      stopped.detail === "No verdict: the exact run stopped after 0 passes: its numbers grow past 4096 bits in a numerator or a denominator.", stopped.detail);
+    await page.click("#exact");
+  }
+
   // Exact fractions on a problem past the exact run's bound: the reason in the red box.
   {
     await page.click('input[name="format"][value="problem"]');
