@@ -29,7 +29,11 @@ WINE = [os.path.join(source, "cmake", "wine.sh"), prefix, "run", exe]
 
 def run(command, folder):
     done = subprocess.run(command, capture_output=True, cwd=folder, timeout=300)
-    return done.stdout.replace(b"\r\n", b"\n"), done.stderr.replace(b"\r\n", b"\n"), done.returncode
+    # wine.sh's own line when it starts a program again that Wine never started (on a loaded
+    # machine) is not the program's.
+    err = b"".join(line for line in done.stderr.replace(b"\r\n", b"\n").splitlines(keepends=True)
+                   if not line.startswith(b"wine.sh: "))
+    return done.stdout.replace(b"\r\n", b"\n"), err, done.returncode
 
 
 def cases(scratch):
@@ -68,8 +72,9 @@ def main():
     for (folder, args), (mine, theirs) in zip(every, results):
         notes += mine[1].count(b"dsimplex: ")
         if mine != theirs:
-            which = [what for what, a, b in zip(("stdout", "stderr", "status"), mine, theirs) if a != b]
-            differing.append(f"{' '.join(args)} ({os.path.basename(folder)}): {', '.join(which)} differ")
+            which = [f"{what}: native {str(a)[:160]}, Wine {str(b)[:160]}"
+                     for what, a, b in zip(("stdout", "stderr", "status"), mine, theirs) if a != b]
+            differing.append(f"{' '.join(args)} ({os.path.basename(folder)}): {'; '.join(which)}")
     print(f"{len(every)} runs, {notes} lines on standard error, {len(differing)} differing")
     for line in differing[:10]:
         print(line)
