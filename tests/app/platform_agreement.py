@@ -36,6 +36,14 @@ def run(command, folder):
     return done.stdout.replace(b"\r\n", b"\n"), err, done.returncode
 
 
+def shown(value, other):
+    """Where `value` first parts from `other`, with a little of what comes before."""
+    if isinstance(value, int):
+        return str(value)
+    at = next((k for k, (a, b) in enumerate(zip(value, other)) if a != b), min(len(value), len(other)))
+    return repr(value[max(0, at - 40):at + 80])
+
+
 def cases(scratch):
     """(folder, arguments) of each run: the golden cases as the golden test runs them, then the
     study's problems, the kinds in turn, the first ones with --json too."""
@@ -72,7 +80,7 @@ def main():
     for (folder, args), (mine, theirs) in zip(every, results):
         notes += mine[1].count(b"dsimplex: ")
         if mine != theirs:
-            which = [f"{what}: native {str(a)[:160]}, Wine {str(b)[:160]}"
+            which = [f"{what}: native {shown(a, b)}, Wine {shown(b, a)}"
                      for what, a, b in zip(("stdout", "stderr", "status"), mine, theirs) if a != b]
             differing.append(f"{' '.join(args)} ({os.path.basename(folder)}): {'; '.join(which)}")
     print(f"{len(every)} runs, {notes} lines on standard error, {len(differing)} differing")
