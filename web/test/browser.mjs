@@ -518,6 +518,8 @@ try {
     };
     const before = await runs();
     await page.click("#solve");
+    // Its start object first, however slow the machine; then eight seconds of the run.
+    await page.waitForFunction(() => document.getElementById("progress").textContent !== "", { timeout: 60_000 });
     let peak = 0;
     const runningFor = 8000;
     for (let waited = 0; waited < runningFor; waited += 250) {
