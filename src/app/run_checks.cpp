@@ -10,8 +10,8 @@
 #include "check/verdict_decision.h"
 #include "engine/verdict_check.h"
 #include "messages/messages.h"
-#include "report/fraction_text.h"
-#include "report/number_text.h"
+#include "numbers/fraction_text.h"
+#include "numbers/number_text.h"
 
 namespace dsimplex {
 

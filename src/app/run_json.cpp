@@ -2,7 +2,7 @@
 
 #include "common/windows1251.h"
 #include "json/json_writer.h"
-#include "report/fraction_text.h"
+#include "numbers/fraction_text.h"
 
 namespace dsimplex {
 

@@ -10,7 +10,7 @@
 #include "engine/verdict_check.h"
 #include "exact/basis_search.h"
 #include "exact/exact_problem.h"
-#include "report/number_text.h"
+#include "numbers/fraction_text.h"
 
 namespace dsimplex {
 
@@ -80,22 +80,6 @@ bool fallbackFits(std::size_t rows, std::size_t columns) {
   const auto k = static_cast<double>(columns);
   return m * m * (k + 1) <= static_cast<double>(kFallbackSize) &&
          m * (m + k + 1) <= static_cast<double>(kFallbackCells);
-}
-
-bool printsAs(float printed, const Rational& exact) {
-  if (!std::isfinite(printed)) return false;
-  // The text the report shows, read back: "-12.34" is -1234/100.
-  std::array<char, kMaxNumberText> buffer{};
-  std::string text(buffer.data(), formatFixed2(printed, 0, buffer.data()));
-  const bool negative = text.front() == '-';
-  text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
-  if (negative) text.erase(0, 1);
-  // A leading 0 would make the digits octal to cpp_int.
-  text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
-  Rational shown(boost::multiprecision::cpp_int(text), 100);
-  if (negative) shown = -shown;
-  const Rational miss = shown > exact ? Rational(shown - exact) : Rational(exact - shown);
-  return miss <= Rational(1, 200);
 }
 
 Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd& end,

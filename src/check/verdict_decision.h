@@ -60,8 +60,4 @@ bool fallbackFits(std::size_t rows, std::size_t columns);
 Decision decideRun(const Problem& problem, const Tableau& last, const SolverEnd& end,
                    bool unitStart);
 
-/// Whether `printed`, shown with two decimals, is the exact value `exact` rounded to two
-/// decimals (either neighbour for a value halfway between).
-bool printsAs(float printed, const Rational& exact);
-
 }  // namespace dsimplex

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "report/number_text.h"
+#include "numbers/number_text.h"
 
 namespace dsimplex {
 

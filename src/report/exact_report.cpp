@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "report/fraction_text.h"
+#include "numbers/fraction_text.h"
 #include "report/report_lines.h"
 #include "report/texts.h"
 

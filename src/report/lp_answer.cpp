@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exact/exact_tableau.h"
-#include "report/fraction_text.h"
+#include "numbers/fraction_text.h"
 #include "report/texts.h"
 
 namespace dsimplex::lp {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "numbers/number_text.h"
 #include "report/cells.h"
-#include "report/number_text.h"
 
 namespace dsimplex {
 

@@ -50,7 +50,7 @@ FILES = [
     "src/numbers/rational.cpp",
     "src/check/verdict_decision.cpp",
     "src/report/exact_report.cpp",
-    "src/report/fraction_text.cpp",
+    "src/numbers/fraction_text.cpp",
     "web/app.js",
 ]
 

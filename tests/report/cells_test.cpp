@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "report/number_text.h"
+#include "numbers/number_text.h"
 #include "report/output.h"
 
 namespace dsimplex {

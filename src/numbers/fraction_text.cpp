@@ -1,6 +1,10 @@
-#include "report/fraction_text.h"
+#include "numbers/fraction_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "numbers/number_text.h"
 
 namespace dsimplex {
 
@@ -33,6 +37,22 @@ std::string twoDecimalsText(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
   return twoDecimalsText(Rational(value));
+}
+
+bool printsAs(float printed, const Rational& exact) {
+  if (!std::isfinite(printed)) return false;
+  // The text the report shows, read back: "-12.34" is -1234/100.
+  std::array<char, kMaxNumberText> buffer{};
+  std::string text(buffer.data(), formatFixed2(printed, 0, buffer.data()));
+  const bool negative = text.front() == '-';
+  text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+  if (negative) text.erase(0, 1);
+  // A leading 0 would make the digits octal to cpp_int.
+  text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+  Rational shown(boost::multiprecision::cpp_int(text), 100);
+  if (negative) shown = -shown;
+  const Rational miss = shown > exact ? Rational(shown - exact) : Rational(exact - shown);
+  return miss <= Rational(1, 200);
 }
 
 }  // namespace dsimplex

@@ -15,5 +15,8 @@ std::string fractionText(const Rational& value);
 std::string twoDecimalsText(const Rational& value);
 /// The same for the exact binary value of a double; "inf", "-inf" and "nan" for the others.
 std::string twoDecimalsText(double value);
+/// Whether `printed`, shown with two decimals as the reports show a float, is the exact value
+/// `exact` rounded to two decimals (either neighbour for a value halfway between).
+bool printsAs(float printed, const Rational& exact);
 
 }  // namespace dsimplex
