@@ -90,7 +90,7 @@ Solved solve(const Problem& problem, const LoadResult& result, std::optional<lon
 
 struct ExactSolved {
   ExactTableau last;
-  ExactRunEnd end;
+  MethodEnd end;
 };
 
 // --exact: the banner and every pass in fractions, on the problem as written. None, after its
@@ -120,7 +120,7 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
   std::optional<RepeatedBasis> repeated;
   solved.end =
       runExactMethod(*exact, solved.last, passLimit, budget,
-                     [&](const ExactTableau& t, const ExactChoice& choice, long long number) {
+                     [&](const ExactTableau& t, const PivotChoice& choice, long long number) {
                        printExactReport(*exact, t, choice, number, out);
                        if (json != nullptr) json->afterExactReport(*exact, t, choice, number);
                        if (!repeated) repeated = history.see(t.basis, number);

@@ -318,7 +318,7 @@ std::optional<Decision> checkResult(const Problem& problem, const Tableau& t, co
   return decision;
 }
 
-void checkExactEnd(const ExactRunEnd& end, ExactStop stop,
+void checkExactEnd(const MethodEnd& end, ExactStop stop,
                    const std::optional<RepeatedBasis>& repeated, Diagnostics& diagnostics) {
   const std::string passes = passesText(end.passes);
   if (end.overBudget) {

@@ -28,7 +28,7 @@ std::optional<Decision> checkResult(const Problem& problem, const Tableau& table
 
 /// After an --exact run: notes a pass limit that ran out, naming a basis that came back, or the
 /// bound that stopped the run.
-void checkExactEnd(const ExactRunEnd& end, ExactStop stop,
+void checkExactEnd(const MethodEnd& end, ExactStop stop,
                    const std::optional<RepeatedBasis>& repeated, Diagnostics& diagnostics);
 
 }  // namespace dsimplex

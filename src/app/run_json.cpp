@@ -393,8 +393,8 @@ void JsonRun::afterReport(const Problem& problem, const Tableau& tableau, const 
 }
 
 void JsonRun::afterExactReport(const ExactProblem& problem, const ExactTableau& tableau,
-                               const ExactChoice& choice, long long number) {
-  writeReport(number, tableau, problem.cost, choice, exactBasicSolution(tableau));
+                               const PivotChoice& choice, long long number) {
+  writeReport(number, tableau, problem.cost, choice, basicSolution(tableau));
 }
 
 template <class TableauType, class Cost, class Choice, class Solution>

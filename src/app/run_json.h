@@ -64,7 +64,7 @@ class JsonRun final : public ReportObserver {
   void afterReport(const Problem& problem, const Tableau& tableau, const PivotChoice& choice,
                    long long number) override;
   void afterExactReport(const ExactProblem& problem, const ExactTableau& tableau,
-                        const ExactChoice& choice, long long number);
+                        const PivotChoice& choice, long long number);
   /// The run's end: its verdict (none at the pass limit) after `passes` passes.
   void ended(std::optional<Verdict> verdict, long long passes);
   /// The check's decision on a float run.

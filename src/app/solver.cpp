@@ -4,6 +4,7 @@
 
 #include "engine/basis_history.h"
 #include "engine/evaluation_row.h"
+#include "engine/method.h"
 #include "engine/pivot_transform.h"
 #include "engine/verdict_check.h"
 #include "report/iteration_report.h"
@@ -46,29 +47,35 @@ void printVerdict(Verdict verdict, Output& out) {
 
 SolverEnd runSolver(const Problem& problem, Tableau& t, long long passLimit, Output& out,
                     ReportObserver* observer) {
-  bool primalPhase = false;
-  SolverEnd end;
-  BasisHistory history;
-  for (; end.passes < passLimit; ++end.passes) {
-    PivotChoice& choice = end.lastChoice;
-    if (end.passes > 0) applyPivot(t, *choice.row, *choice.column);
-    computeEvaluationRow(problem.cost, t);
-    std::optional<PivotChoice> dual;
-    if (!primalPhase) dual = chooseDualPivot(t);
-    primalPhase = !dual;
-    choice = dual ? *std::move(dual) : choosePrimalPivot(t);
-    printReport(problem, t, choice, end.passes, out);
-    if (observer != nullptr) observer->afterReport(problem, t, choice, end.passes);
-    if (end.passes == 0) end.firstZ = t.objectiveValue;
-    end.lastZ = t.objectiveValue;
-    noteTinyPivot(t, choice, end.passes, end);
-    if (!end.repeatedBasis) end.repeatedBasis = history.see(t.basis, end.passes);
-    if (choice.verdict) {
-      printVerdict(*choice.verdict, out);
-      ++end.passes;
-      return end;
+  // The float method's own steps: its bit-specified pivot and evaluation row, and every report.
+  struct FloatSteps {
+    const Problem& problem;
+    Output& out;
+    ReportObserver* observer;
+    SolverEnd& end;
+    BasisHistory history;
+
+    static bool pivot(Tableau& tableau, std::size_t row, std::size_t column) {
+      applyPivot(tableau, row, column);
+      return true;
     }
-  }
+    bool evaluate(Tableau& tableau) {
+      computeEvaluationRow(problem.cost, tableau);
+      return true;
+    }
+    void see(const Tableau& tableau, const PivotChoice& choice, long long number) {
+      printReport(problem, tableau, choice, number, out);
+      if (observer != nullptr) observer->afterReport(problem, tableau, choice, number);
+      if (number == 0) end.firstZ = tableau.objectiveValue;
+      end.lastZ = tableau.objectiveValue;
+      noteTinyPivot(tableau, choice, number, end);
+      if (!end.repeatedBasis) end.repeatedBasis = history.see(tableau.basis, number);
+    }
+  };
+  SolverEnd end;
+  FloatSteps steps{.problem = problem, .out = out, .observer = observer, .end = end, .history = {}};
+  static_cast<MethodEnd&>(end) = runMethod(t, passLimit, steps);
+  if (end.lastChoice.verdict) printVerdict(*end.lastChoice.verdict, out);
   return end;
 }
 

@@ -8,7 +8,7 @@
 
 #include "common/limits.h"
 #include "engine/basis_history.h"
-#include "engine/pivot_choice.h"
+#include "engine/method.h"
 
 namespace dsimplex {
 
@@ -21,9 +21,8 @@ struct TinyPivot {
   float value = 0.0f;
 };
 
-struct SolverEnd {
-  long long passes = 0;    ///< passes run, the last one included
-  PivotChoice lastChoice;  ///< the last pass's choice; without a verdict, the pass limit ran out
+/// The float run's end: without a verdict in its last choice, the pass limit ran out.
+struct SolverEnd : MethodEnd {
   std::vector<TinyPivot> tinyPivots;  ///< the first kTinyPivotsKept of them
   long long tinyPivotCount = 0;
   std::optional<RepeatedBasis> repeatedBasis;

@@ -9,19 +9,19 @@ namespace {
 
 // Bland's rule: the first column with a negative evaluation entry enters, and of the rows that
 // tie for the smallest ratio the one whose basic column comes first leaves. It never cycles.
-ExactChoice chooseBlandPivot(const ExactTableau& t) {
+PivotChoice chooseBlandPivot(const ExactTableau& t) {
   std::optional<std::size_t> column;
   for (std::size_t j = 0; j < t.columnCount() && !column; ++j) {
     if (t.delta[j] < 0) column = j;
   }
-  return chooseExactPrimalRow(t, column, PrimalTies::ToTheFirstBasicColumn);
+  return choosePrimalRow(t, column, PrimalTies::ToTheFirstBasicColumn);
 }
 
 // Pivots by Bland's rule to a verdict; none when the budget ran out.
 std::optional<Verdict> runBland(const std::vector<Rational>& cost, ExactTableau& t,
                                 ExactBudget& budget) {
   while (computeExactEvaluationRow(cost, t, budget)) {
-    const ExactChoice choice = chooseBlandPivot(t);
+    const PivotChoice choice = chooseBlandPivot(t);
     if (choice.verdict) return choice.verdict;
     if (!applyExactPivot(t, *choice.row, *choice.column, budget)) return std::nullopt;
   }
@@ -261,7 +261,7 @@ std::optional<ExactAnswer> solveFromBasis(const ExactProblem& problem, ExactTabl
   }
   return ExactAnswer{
       .verdict = *verdict,
-      .x = exactBasicSolution(start),
+      .x = basicSolution(start),
       .z = std::move(start.objectiveValue),
       .basis = *verdict == Verdict::PlanOptimal ? start.basis : std::vector<std::size_t>{}};
 }

@@ -1,34 +1,26 @@
 #include "exact/exact_method.h"
 
-#include <utility>
-
 namespace dsimplex {
 
-ExactRunEnd runExactMethod(const ExactProblem& problem, ExactTableau& t, long long passLimit,
-                           ExactBudget& budget, const ExactPassView& onPass) {
-  bool primalPhase = false;
-  ExactRunEnd end;
-  for (; end.passes < passLimit; ++end.passes) {
-    ExactChoice& choice = end.lastChoice;
-    if (end.passes > 0 && !applyExactPivot(t, *choice.row, *choice.column, budget)) {
-      end.overBudget = true;
-      return end;
+MethodEnd runExactMethod(const ExactProblem& problem, ExactTableau& t, long long passLimit,
+                         ExactBudget& budget, const ExactPassView& onPass) {
+  struct ExactSteps {
+    const ExactProblem& problem;
+    ExactBudget& budget;
+    const ExactPassView& onPass;
+
+    bool pivot(ExactTableau& tableau, std::size_t row, std::size_t column) {
+      return applyExactPivot(tableau, row, column, budget);
     }
-    if (!computeExactEvaluationRow(problem.cost, t, budget)) {
-      end.overBudget = true;
-      return end;
+    bool evaluate(ExactTableau& tableau) {
+      return computeExactEvaluationRow(problem.cost, tableau, budget);
     }
-    std::optional<ExactChoice> dual;
-    if (!primalPhase) dual = chooseExactDualPivot(t);
-    primalPhase = !dual;
-    choice = dual ? *std::move(dual) : chooseExactPrimalPivot(t);
-    if (onPass) onPass(t, choice, end.passes);
-    if (choice.verdict) {
-      ++end.passes;
-      return end;
+    void see(const ExactTableau& tableau, const PivotChoice& choice, long long number) const {
+      if (onPass) onPass(tableau, choice, number);
     }
-  }
-  return end;
+  };
+  ExactSteps steps{.problem = problem, .budget = budget, .onPass = onPass};
+  return runMethod(t, passLimit, steps);
 }
 
 }  // namespace dsimplex

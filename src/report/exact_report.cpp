@@ -109,11 +109,11 @@ std::string rowHead(const ExactTableau& t, std::size_t row) {
 }
 
 // The mark of the cell in `row` and `column`: "*" on the pivot element.
-char markOf(const ExactChoice& choice, std::size_t row, std::size_t column) {
+char markOf(const PivotChoice& choice, std::size_t row, std::size_t column) {
   return choice.row == row && choice.column == column ? '*' : ' ';
 }
 
-Table fullTable(const ExactProblem& problem, const ExactTableau& t, const ExactChoice& choice) {
+Table fullTable(const ExactProblem& problem, const ExactTableau& t, const PivotChoice& choice) {
   const std::vector<Rational>& cost = problem.cost;
   Line costs{.head = std::string(texts::kCostLineLabel), .cells = {labelCell(""), labelCell("")}};
   Line labels{.head = std::string(texts::kLabelLineLabel),
@@ -141,7 +141,7 @@ Table fullTable(const ExactProblem& problem, const ExactTableau& t, const ExactC
 }
 
 // Only the columns outside the basis, then Bi.
-Table compactTable(const ExactTableau& t, const ExactChoice& choice) {
+Table compactTable(const ExactTableau& t, const PivotChoice& choice) {
   std::vector<bool> basic(t.columnCount());
   for (const std::size_t column : t.basis) basic[column] = true;
   Line names{.head = std::string(texts::kCompactCornerLabel), .cells = {}};
@@ -184,7 +184,7 @@ std::int64_t printTable(Output& out, const Table& table) {
 }
 
 void printSolution(const ExactTableau& t, Output& out) {
-  const std::vector<Rational> x = exactBasicSolution(t);
+  const std::vector<Rational> x = basicSolution(t);
   out.write("\nX=(");
   for (std::size_t i = 0; i < x.size(); ++i) {
     out.write(fractionText(x[i]));
@@ -199,7 +199,7 @@ void printSolution(const ExactTableau& t, Output& out) {
 }  // namespace
 
 void printExactReport(const ExactProblem& problem, const ExactTableau& tableau,
-                      const ExactChoice& choice, long long number, Output& out) {
+                      const PivotChoice& choice, long long number, Output& out) {
   printCounterLine(out, number);
   const Table table = problem.layout == Layout::Full ? fullTable(problem, tableau, choice)
                                                      : compactTable(tableau, choice);

@@ -11,6 +11,6 @@ namespace dsimplex {
 /// Prints report `number` of the tableau as it stands after a pass whose rule made `choice`, in
 /// the problem's layout; a pivot element, when there is one, is marked.
 void printExactReport(const ExactProblem& problem, const ExactTableau& tableau,
-                      const ExactChoice& choice, long long number, Output& out);
+                      const PivotChoice& choice, long long number, Output& out);
 
 }  // namespace dsimplex

@@ -86,15 +86,16 @@ void printFullTable(const View& v, Output& out) {
 
 void printCompactTable(const View& v, Output& out) {
   const Tableau& t = v.t;
-  // A column is shown when no row has it in its basis; the names run over every cost.
-  std::vector<bool> basic(std::max(v.problem.cost.size(), t.columnCount()));
-  for (const std::size_t column : t.basis) basic[column] = true;
+  // A column is shown when no row has it in its basis; the names run over every cost. Bytes, not
+  // bits: the two loops below read every column of every report.
+  std::vector<unsigned char> basic(std::max(v.problem.cost.size(), t.columnCount()));
+  for (const std::size_t column : t.basis) basic[column] = 1;
   // The shown columns are fixed for a report: found once, then each line's cells are printed
   // from them in one call.
   std::vector<std::uint32_t> shown;
   std::size_t markedPosition = SIZE_MAX;
   for (std::size_t k = 0; k < t.columnCount(); ++k) {
-    if (basic[k]) continue;
+    if (basic[k] != 0) continue;
     if (k == v.choice.column) markedPosition = shown.size();
     shown.push_back(static_cast<std::uint32_t>(k));
   }
@@ -103,7 +104,7 @@ void printCompactTable(const View& v, Output& out) {
   printRule(out, '=', width);
   out.write(texts::kCompactHeaderHead);
   for (std::size_t i = 0; i < v.problem.cost.size(); ++i) {
-    if (!basic[i]) nameCell(out, i);
+    if (basic[i] == 0) nameCell(out, i);
   }
   out.write(texts::kCompactHeaderTail);
   printRule(out, '=', width);

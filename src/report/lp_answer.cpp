@@ -97,9 +97,7 @@ struct ExactNumbers {
   using Value = Rational;
   using Last = ExactTableau;
   static const Rational& constant(const Rational& value) { return value; }
-  static std::vector<Rational> solution(const ExactTableau& last) {
-    return exactBasicSolution(last);
-  }
+  static std::vector<Rational> solution(const ExactTableau& last) { return basicSolution(last); }
   static Rational entry(const std::vector<Rational>& values, std::size_t j) {
     return j < values.size() ? values[j] : Rational{};
   }

@@ -221,7 +221,7 @@ TEST(ExactBasis, TableauOfTheOptimalBasis) {
   EXPECT_EQ(t->rhs, (Values{q(4, 3), q(4, 3)}));
   EXPECT_EQ(t->delta, (Values{0, 0, q(1, 3), q(1, 3)}));
   EXPECT_EQ(t->objectiveValue, q(8, 3));
-  EXPECT_EQ(exactBasicSolution(*t), (Values{q(4, 3), q(4, 3), 0, 0}));
+  EXPECT_EQ(basicSolution(*t), (Values{q(4, 3), q(4, 3), 0, 0}));
 }
 
 // Row k is the one of basis[k], whichever row its column was found in: x4 is 0 in row 1, so it
@@ -325,7 +325,7 @@ TEST(ExactBasis, WhatATableauProves) {
         integerProblem(c.problem), &c.problem, c.basis, c.verdict, c.row, c.column, budget);
     EXPECT_EQ(values.kind, BasisValues::Kind::Values) << c.name;
     EXPECT_EQ(values.proves, c.proves) << c.name;
-    EXPECT_EQ(values.x, exactBasicSolution(*t)) << c.name;
+    EXPECT_EQ(values.x, basicSolution(*t)) << c.name;
     EXPECT_EQ(values.z, t->objectiveValue) << c.name;
     EXPECT_EQ(values.feasible,
               std::ranges::all_of(t->rhs, [](const Rational& b) { return b >= 0; }))
@@ -354,7 +354,7 @@ void PrintTo(const Pass& p, std::ostream* out) {
 
 struct MethodRun {
   ExactTableau last;
-  ExactRunEnd end;
+  MethodEnd end;
   std::vector<Pass> passes;
   std::vector<ExactRows> matrices;
 };
@@ -363,7 +363,7 @@ MethodRun runOn(const ExactProblem& problem, long long passLimit, std::uint64_t 
   MethodRun run{.last = exactStartingTableau(problem), .end = {}, .passes = {}, .matrices = {}};
   ExactBudget budget(units);
   run.end = runExactMethod(problem, run.last, passLimit, budget,
-                           [&run](const ExactTableau& t, const ExactChoice& choice, long long) {
+                           [&run](const ExactTableau& t, const PivotChoice& choice, long long) {
                              run.passes.push_back({t.basis, t.objectiveValue, choice.verdict,
                                                    choice.row, choice.column});
                              run.matrices.push_back(t.matrix);
@@ -389,7 +389,7 @@ TEST(ExactMethod, TextbookExampleByHand) {
   EXPECT_FALSE(run.end.overBudget);
   EXPECT_EQ(run.last.matrix, (ExactRows{{1, 0, -2, 1}, {0, 1, 1, -1}}));
   EXPECT_EQ(run.last.delta, (Values{0, 0, 1, 1}));
-  EXPECT_EQ(exactBasicSolution(run.last), (Values{1, 1, 0, 0}));
+  EXPECT_EQ(basicSolution(run.last), (Values{1, 1, 0, 0}));
   EXPECT_EQ(run.last.objectiveValue, -5);
 }
 
@@ -408,7 +408,7 @@ TEST(ExactMethod, ExactTiesGoToTheFirst) {
   EXPECT_EQ(primal.passes,
             (std::vector<Pass>{{{1, 2}, 0, std::nullopt, 0, 0},
                                {{0, 2}, q(1, 3), PlanOptimal, std::nullopt, std::nullopt}}));
-  EXPECT_EQ(exactBasicSolution(primal.last), (Values{q(1, 3), 0, 0}));
+  EXPECT_EQ(basicSolution(primal.last), (Values{q(1, 3), 0, 0}));
 
   // Dual: min x1 + 2x2 with 3x1 + 6x2 >= 1 and x1 + x2 >= 1, both right-hand sides -1 (a tie of
   // rows), row 1's ratios 1/-3 and 2/-6 (a tie of columns). Pass 1: row 1 / -3 = 1 2 -1/3 0 |
@@ -426,7 +426,7 @@ TEST(ExactMethod, ExactTiesGoToTheFirst) {
             (std::vector<Pass>{{{2, 3}, 0, std::nullopt, 0, 0},
                                {{0, 3}, q(-1, 3), std::nullopt, 1, 2},
                                {{0, 2}, -1, PlanOptimal, std::nullopt, std::nullopt}}));
-  EXPECT_EQ(exactBasicSolution(dual.last), (Values{1, 0, 2, 0}));
+  EXPECT_EQ(basicSolution(dual.last), (Values{1, 0, 2, 0}));
 }
 
 // The float rules' case tables through the exact rules: the same choice wherever every value has
@@ -451,7 +451,7 @@ TEST(ExactRules, ChooseAsTheFloatRulesDo) {
     for (std::size_t i = 0; i < t.rhs.size(); ++i) t.basis.push_back(i);
     return t;
   };
-  const auto expect = [](const RuleCase& c, const ExactChoice& choice) {
+  const auto expect = [](const RuleCase& c, const PivotChoice& choice) {
     const RuleOutcome wanted = c.exact.value_or(RuleOutcome{c.verdict, c.row, c.column});
     EXPECT_EQ(choice.verdict, wanted.verdict) << c.name;
     EXPECT_EQ(choice.row, wanted.row) << c.name;
@@ -461,7 +461,7 @@ TEST(ExactRules, ChooseAsTheFloatRulesDo) {
   for (const RuleCase& c : testing_support::dualRuleCases()) {
     const std::optional<ExactTableau> t = tableau(c);
     if (!t) continue;
-    const std::optional<ExactChoice> choice = chooseExactDualPivot(*t);
+    const std::optional<PivotChoice> choice = chooseDualPivot(*t);
     ASSERT_TRUE(choice) << c.name;
     expect(c, *choice);
     ++compared;
@@ -469,7 +469,7 @@ TEST(ExactRules, ChooseAsTheFloatRulesDo) {
   for (const RuleCase& c : testing_support::primalRuleCases()) {
     const std::optional<ExactTableau> t = tableau(c);
     if (!t) continue;
-    expect(c, chooseExactPrimalPivot(*t));
+    expect(c, choosePrimalPivot(*t));
     ++compared;
   }
   // Only the cases of a nan are left out.

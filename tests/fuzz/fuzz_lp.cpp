@@ -152,7 +152,7 @@ void checkTableau(const LpModel& model) {
   if (!exact) return;
   dsimplex::ExactTableau exactLast = dsimplex::exactStartingTableau(*exact);
   dsimplex::ExactBudget budget(kExactUnits);
-  const dsimplex::ExactRunEnd exactEnd =
+  const dsimplex::MethodEnd exactEnd =
       dsimplex::runExactMethod(*exact, exactLast, kPasses, budget, {});
   if (exactEnd.overBudget) return;
   dsimplex::lp::printExactAnswer(model, *built.tableau, exactLast, exactEnd.lastChoice.verdict,

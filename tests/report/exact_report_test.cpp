@@ -14,7 +14,7 @@ using Rows = std::vector<std::vector<Rational>>;
 using testing_support::cp1251;
 
 // The report of `t` as the pass that made `choice` prints it.
-std::string report(const ExactProblem& problem, const ExactTableau& t, const ExactChoice& choice,
+std::string report(const ExactProblem& problem, const ExactTableau& t, const PivotChoice& choice,
                    long long number) {
   std::string text;
   Output out(text);
@@ -23,8 +23,8 @@ std::string report(const ExactProblem& problem, const ExactTableau& t, const Exa
   return text;
 }
 
-ExactChoice pivotAt(std::size_t row, std::size_t column) {
-  return {.verdict = {}, .row = row, .column = column};
+PivotChoice pivotAt(std::size_t row, std::size_t column) {
+  return {.verdict = {}, .row = row, .column = column, .beyondRatioLimit = {}};
 }
 
 Rational q(long long numerator, long long denominator = 1) { return {numerator, denominator}; }
@@ -166,7 +166,8 @@ TEST(ExactReport, ZWiderThanEveryCellWidensItsColumn) {
                        .basis = {0},
                        .delta = {q(0), q(100000)},
                        .objectiveValue = q(1000000)};
-  const ExactChoice optimal{.verdict = Verdict::PlanOptimal, .row = {}, .column = {}};
+  const PivotChoice optimal{
+      .verdict = Verdict::PlanOptimal, .row = {}, .column = {}, .beyondRatioLimit = {}};
   const struct {
     Layout layout;
     const char* text;
@@ -286,12 +287,12 @@ TEST(ExactReport, VerdictsPrintNoPivot) {
                                       "\n"
                                       "X=(1, 1, 0, 0) \n"
                                       "Z=-5\n\n\n");
-  const ExactChoice choices[] = {
-      {.verdict = Verdict::PlanOptimal, .row = {}, .column = {}},
-      {.verdict = Verdict::RegionEmpty, .row = 1, .column = {}},
-      {.verdict = Verdict::RegionUnbounded, .row = {}, .column = 2},
+  const PivotChoice choices[] = {
+      {.verdict = Verdict::PlanOptimal, .row = {}, .column = {}, .beyondRatioLimit = {}},
+      {.verdict = Verdict::RegionEmpty, .row = 1, .column = {}, .beyondRatioLimit = {}},
+      {.verdict = Verdict::RegionUnbounded, .row = {}, .column = 2, .beyondRatioLimit = {}},
   };
-  for (const ExactChoice& choice : choices) EXPECT_EQ(report(problem, t, choice, 2), expected);
+  for (const PivotChoice& choice : choices) EXPECT_EQ(report(problem, t, choice, 2), expected);
 }
 
 }  // namespace

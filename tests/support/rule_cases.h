@@ -1,7 +1,6 @@
 // The tables of the pivot rules' cases, one for the dual rule and one for the primal, run through
-// the float rules (tests/engine) and the exact ones (tests/exact) alike, so that a change to one
-// rule set fails until the other follows. Where the exact rules rightly part from the float
-// ones (the float ties, the ratio limit), the case says what they choose instead.
+// the rules in floats (tests/engine) and in fractions (tests/exact) alike. Where fractions rightly
+// part from floats (the float ties, the ratio limit), the case says what they choose instead.
 #pragma once
 
 #include <cstddef>
