@@ -61,17 +61,21 @@ void Output::repeat(char c, std::int64_t count) {
   }
 }
 
-void Output::cells(const float* values, std::size_t count, std::size_t markAt) {
-  cells(values, nullptr, count, markAt);
-}
-
-void Output::cells(const float* values, const std::uint32_t* columns, std::size_t count,
-                   std::size_t markAt) {
-  CellRow row{values, columns, count, markAt};
+// Inline into both callers, so that the plain rows' null columns fold away.
+inline void Output::writeRow(CellRow row) {
   while (row.count > 0) {
     char* const start = reserve(row.room());
     used_ = static_cast<std::size_t>(writeCells(start, row) - buffer_.data());
   }
+}
+
+void Output::cells(const float* values, std::size_t count, std::size_t markAt) {
+  writeRow({values, nullptr, count, markAt});
+}
+
+void Output::cells(const float* values, const std::uint32_t* columns, std::size_t count,
+                   std::size_t markAt) {
+  writeRow({values, columns, count, markAt});
 }
 
 // The one cell of a basic variable's cost or of a right-hand side, twice a row in every report:

@@ -10,6 +10,8 @@
 
 namespace dsimplex {
 
+struct CellRow;
+
 /// Where the stream's bytes go: the sink knows what the program's own text must become there.
 class OutputSink {
  public:
@@ -73,6 +75,8 @@ class Output {
     return buffer_.data() + used_;
   }
   void drain();
+  /// Writes the cells of `row` (cells.h), block by block.
+  void writeRow(CellRow row);
   /// Writes out what is buffered, then `bytes` through the sink's `write`.
   void writeUnbuffered(std::string_view bytes, bool (OutputSink::*write)(std::string_view));
 
