@@ -4,7 +4,7 @@
 Plants one fault at a time in a scratch copy of this checkout, builds it and runs the tests, and
 prints how many faults a test caught, then each fault that survived, marked equivalent (with
 why, from KNOWN below) or not. The faults are made by rules, not by hand, over the files of the
-LP input, the exact arithmetic and the page:
+method's rules and loop, the LP input, the exact arithmetic and the page:
 
   compare     a comparison flipped (< to >=, <= to >, == to !=, and back)
   constant    a whole-number constant one more and one less
@@ -37,6 +37,9 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 FILES = [
+    "src/engine/pivot_choice.h",
+    "src/engine/method.h",
+    "src/engine/tableau.h",
     "src/lp/lp_reader.cpp",
     "src/lp/lp_tableau.cpp",
     "src/report/lp_answer.cpp",
