@@ -1,7 +1,7 @@
 # The Windows ZIP: dsimplex.exe, the examples, the README, the licence and the manual as plain
 # text, since Windows has no man. Everything sits at the top of the ZIP's one folder.
 install(TARGETS dsimplex RUNTIME DESTINATION .)
-install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt" PATTERN "*.lp")
+install(DIRECTORY examples/ DESTINATION examples FILES_MATCHING PATTERN "*.txt" PATTERN "*.lp" PATTERN "*.work")
 install(FILES README.md LICENSE DESTINATION .)
 
 # The page names the examples where the ZIP has them: beside dsimplex.exe.

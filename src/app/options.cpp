@@ -45,7 +45,7 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
     const std::string_view name = longOption ? argument.substr(0, equals) : argument;
     const bool valueGiven = longOption && equals != std::string_view::npos;
     const std::string nameText(name);
-    if (name == "--passes") {
+    if (name == "--passes" || name == "--check") {
       std::string_view value;
       if (valueGiven) {
         value = argument.substr(equals + 1);
@@ -54,13 +54,17 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
       } else {
         return refused(format(messages::kOptionNeedsValue, nameText));
       }
+      if (name == "--check") {
+        options.work = std::string(value);
+        continue;
+      }
       options.passes = passCount(value);
       if (!options.passes) return refused(format(messages::kBadPassCount, value));
       continue;
     }
     const bool help = name == "--help" || name == "-h";
     const bool known = help || name == "--version" || name == "--lp" || name == "--tableau" ||
-                       name == "--exact" || name == "--json";
+                       name == "--exact" || name == "--json" || name == "--template";
     if (!known) return refused(format(messages::kUnknownOption, nameText));
     if (valueGiven) return refused(format(messages::kOptionTakesNoValue, nameText));
     if (help || name == "--version") {
@@ -71,11 +75,19 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
       options.exact = true;
     } else if (name == "--json") {
       options.json = true;
+    } else if (name == "--template") {
+      options.workTemplate = true;
     } else {
       (name == "--lp" ? options.lp : options.tableau) = true;
     }
   }
   if (options.tableau && !options.lp) return refused(format(messages::kTableauWithoutLp));
+  if (options.work && (options.tableau || options.passes || options.workTemplate)) {
+    return refused(format(messages::kCheckAlone));
+  }
+  if (options.workTemplate && (options.tableau || options.passes || options.json)) {
+    return refused(format(messages::kTemplateAlone));
+  }
   return {.options = options, .error = {}};
 }
 

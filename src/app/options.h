@@ -11,10 +11,12 @@ namespace dsimplex {
 struct Options {
   enum class Action { Run, Help, Version };
   Action action = Action::Run;
-  bool lp = false;       ///< the file is an LP text
-  bool tableau = false;  ///< with lp: print the problem file it becomes instead of solving
-  bool exact = false;    ///< run the method in exact arithmetic and print fractions
-  bool json = false;     ///< the run as JSON Lines in place of its text
+  bool lp = false;            ///< the file is an LP text
+  bool tableau = false;       ///< with lp: print the problem file it becomes instead of solving
+  bool exact = false;         ///< run the method in exact arithmetic and print fractions
+  bool json = false;          ///< the run as JSON Lines in place of its text
+  bool workTemplate = false;  ///< print the starting tableau as a work to fill in
+  std::optional<std::string> work;  ///< --check WORK: the student's work to check against FILE
   std::optional<long long> passes;  ///< the pass limit asked for; none: the default
   std::optional<std::string> file;  ///< the first argument that is not an option
 };

@@ -9,7 +9,9 @@
 
 #include "app/options.h"
 #include "app/run_checks.h"
+#include "app/run_files.h"
 #include "app/run_json.h"
+#include "app/run_work.h"
 #include "app/solver.h"
 #include "check/verdict_decision.h"
 #include "common/limits.h"
@@ -33,25 +35,6 @@ namespace dsimplex {
 namespace {
 
 using messages::format;
-
-// Whole, as bytes, so that the path stays as given: the messages' own text is ASCII, which reads
-// the same either way (see Diagnostics::emit).
-void writeLine(Output& out, const std::string& message) { out.writeVerbatim(message + "\n"); }
-
-// A file that cannot be opened, or whose reading fails, is one failure to the user.
-void cannotOpen(int systemErrno, std::string_view path, Output& out, Diagnostics& diagnostics) {
-  writeLine(out, format(messages::kCannotOpenFile, path));
-  diagnostics.plain(systemErrno != 0
-                        ? format(messages::kCannotOpenBecause, path, std::strerror(systemErrno))
-                        : format(messages::kCannotOpen, path));
-}
-
-void refuse(std::string_view error, std::string_view path, Output& out, Diagnostics& diagnostics) {
-  const std::string refusal = format(messages::kFileRefused, path, error);
-  writeLine(out, refusal);
-  // A user whose output goes to a file still sees why nothing was solved.
-  if (!diagnostics.outputIsTerminal()) diagnostics.plain(refusal);
-}
 
 // Without --passes, 2 * rows + 1; in 64 bits, so that no row count can overflow it.
 long long passLimitFor(const Problem& problem, std::optional<long long> asked) {
@@ -170,20 +153,6 @@ int solveFile(const std::string& path, std::optional<long long> passes, bool exa
   }
   std::fclose(file);
   return solveLoaded(result, path, problem, passes, exact, out, diagnostics, json);
-}
-
-// The whole of a file, for a reader that needs its text at once; the system's error number when
-// it cannot be opened or read, else 0.
-int readWholeFile(const std::string& path, std::string& text) {
-  errno = 0;
-  std::FILE* const file = console::openForReading(path.c_str());
-  if (file == nullptr) return errno != 0 ? errno : ENOENT;
-  char block[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  const int readErrno = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(file);
-  return readErrno;
 }
 
 std::string_view causeText(LikelyCause cause) {
@@ -354,6 +323,8 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
     json.finish(status);
     return status;
   }
+  if (options.work) return runWorkCheck(options, out, diagnostics);
+  if (options.workTemplate) return printWorkTemplate(options, out, diagnostics);
   if (!options.json) {
     if (options.lp) return runLp(options, out, diagnostics, nullptr);
     return solveFile(*options.file, options.passes, options.exact, out, diagnostics, nullptr);

@@ -10,18 +10,6 @@ namespace {
 
 using json::Writer;
 
-std::string_view verdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::PlanOptimal:
-      return "optimal";
-    case Verdict::RegionUnbounded:
-      return "unbounded";
-    case Verdict::RegionEmpty:
-      return "empty";
-  }
-  return {};
-}
-
 void verdictOrNull(Writer& w, std::optional<Verdict> verdict) {
   if (verdict) {
     w.string(verdictName(*verdict));
@@ -305,6 +293,18 @@ void verification(Writer& w, const Decision& decision) {
 }
 
 }  // namespace
+
+std::string_view verdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::PlanOptimal:
+      return "optimal";
+    case Verdict::RegionUnbounded:
+      return "unbounded";
+    case Verdict::RegionEmpty:
+      return "empty";
+  }
+  return {};
+}
 
 bool Utf8TextSink::writeText(std::string_view text) {
   text_ += windows1251ToUtf8(text);

@@ -31,6 +31,9 @@ inline constexpr int kJsonVersion = 1;
 
 /// The run's text as the `text` fields hold it: the program's own Windows-1251 text as UTF-8, and
 /// bytes that are not its text (a path from the command line) as they are.
+/// The verdict as the run as data names it: "optimal", "unbounded" or "empty".
+std::string_view verdictName(Verdict verdict);
+
 class Utf8TextSink final : public OutputSink {
  public:
   bool writeText(std::string_view text) override;

@@ -8,23 +8,11 @@
 #include "engine/pivot_transform.h"
 #include "engine/verdict_check.h"
 #include "report/iteration_report.h"
-#include "report/texts.h"
+#include "report/report_lines.h"
 
 namespace dsimplex {
 
 namespace {
-
-std::string_view verdictText(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::PlanOptimal:
-      return texts::kPlanOptimal;
-    case Verdict::RegionUnbounded:
-      return texts::kRegionUnbounded;
-    case Verdict::RegionEmpty:
-      return texts::kRegionEmpty;
-  }
-  return {};
-}
 
 void noteTinyPivot(const Tableau& t, const PivotChoice& choice, long long report, SolverEnd& end) {
   if (!choice.row || !choice.column) return;

@@ -33,6 +33,11 @@ inline constexpr Template<0> kHelp =
     "  --json       write the run as JSON Lines in UTF-8 instead of its text: a start\n"
     "               object, one object per report, an end object with the verdict,\n"
     "               the warnings and the check; a refusal as one error object\n"
+    "  --check WORK\n"
+    "               check the student's own tableaux in WORK against FILE, step by\n"
+    "               step, in fractions; exit status 0 right and finished, 1 a slip,\n"
+    "               2 right so far but unfinished\n"
+    "  --template   print the starting tableau of FILE as a work to fill in for --check\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the program's name and version and exit\n"
     "  --           end the options: the argument after it is FILE, even when it starts\n"
@@ -67,6 +72,10 @@ inline constexpr Template<1> kOptionTakesNoValue = "option {} takes no value";
 inline constexpr Template<1> kBadPassCount =
     "the number of passes must be a whole number from 1 to 9223372036854775807, not \"{}\"";
 inline constexpr Template<0> kTableauWithoutLp = "option --tableau is valid only with --lp";
+inline constexpr Template<0> kCheckAlone =
+    "option --check does not combine with --tableau, --passes or --template";
+inline constexpr Template<0> kTemplateAlone =
+    "option --template does not combine with --tableau, --passes or --json";
 
 // Checks of the start and of the result. A check of the result names the report it is about.
 inline constexpr Template<2> kAboutReport = "report [{}]: {}";

@@ -26,4 +26,16 @@ void printPivotLines(Output& out, const std::optional<std::size_t>& column,
   out.put('\n');
 }
 
+std::string_view verdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::PlanOptimal:
+      return texts::kPlanOptimal;
+    case Verdict::RegionUnbounded:
+      return texts::kRegionUnbounded;
+    case Verdict::RegionEmpty:
+      return texts::kRegionEmpty;
+  }
+  return {};
+}
+
 }  // namespace dsimplex

@@ -1,0 +1,236 @@
+#include "app/run_work.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/run.h"
+#include "app/run_files.h"
+#include "app/run_json.h"
+#include "common/limits.h"
+#include "common/windows1251.h"
+#include "exact/exact_budget.h"
+#include "exact/exact_problem.h"
+#include "exact/exact_tableau.h"
+#include "json/json_writer.h"
+#include "lp/lp_reader.h"
+#include "lp/lp_tableau.h"
+#include "messages/messages.h"
+#include "model/problem_file.h"
+#include "numbers/fraction_text.h"
+#include "work/work_check.h"
+#include "work/work_reader.h"
+#include "work/work_report.h"
+
+namespace dsimplex {
+
+namespace {
+
+using messages::format;
+
+// The problem in fractions, as FILE (or with --lp its tableau) gives it; none after the refusal.
+std::optional<ExactProblem> problemOf(const Options& options, Output& out,
+                                      Diagnostics& diagnostics) {
+  const std::string& path = *options.file;
+  std::string text;
+  if (const int systemErrno = readWholeFile(path, text); systemErrno != 0) {
+    cannotOpen(systemErrno, path, out, diagnostics);
+    return std::nullopt;
+  }
+  if (options.lp) {
+    const lp::LpReadResult read = lp::readLp(text);
+    if (!read.model) {
+      refuse(read.error, path, out, diagnostics);
+      return std::nullopt;
+    }
+    const lp::LpTableauResult built = lp::buildTableau(*read.model);
+    if (!built.tableau) {
+      refuse(built.error, path, out, diagnostics);
+      return std::nullopt;
+    }
+    text = built.tableau->problemFile;
+  }
+  Problem problem;
+  const LoadResult loaded = loadProblemFromBytes(text, problem, nullptr);
+  if (loaded.status != LoadStatus::Loaded) {
+    refuse(loaded.error, path, out, diagnostics);
+    return std::nullopt;
+  }
+  std::optional<ExactProblem> exact = exactProblem(problem);
+  if (!exact) refuse(format(messages::kNoExactForm), path, out, diagnostics);
+  return exact;
+}
+
+std::string_view kindName(WorkFindingKind kind) {
+  switch (kind) {
+    case WorkFindingKind::Start:
+      return "start";
+    case WorkFindingKind::Pivot:
+      return "pivot";
+    case WorkFindingKind::Basis:
+      return "basis";
+    case WorkFindingKind::Shape:
+      return "shape";
+    case WorkFindingKind::Cell:
+      return "cell";
+    case WorkFindingKind::Evaluation:
+      return "evaluation";
+    case WorkFindingKind::Z:
+      return "z";
+    case WorkFindingKind::Verdict:
+      return "verdict";
+    case WorkFindingKind::Unfilled:
+      return "unfilled";
+    case WorkFindingKind::Tie:
+      return "tie";
+  }
+  return {};
+}
+
+void optionalString(json::Writer& w, std::string_view text) {
+  if (text.empty()) {
+    w.null();
+  } else {
+    w.string(text);
+  }
+}
+
+// The work_check object: the status, the findings as data, and the report's text in UTF-8.
+std::string checkObject(const WorkCheck& check, const WrittenWork& work, int status,
+                        const std::string& reportUtf8) {
+  std::string text;
+  json::Writer w(text);
+  w.beginObject();
+  w.key("type");
+  w.string("work_check");
+  w.key("status");
+  w.integer(status);
+  w.key("tableaux");
+  w.integer(static_cast<long long>(work.tableaux.size()));
+  w.key("steps");
+  w.integer(static_cast<long long>(check.stepRight.size()));
+  w.key("findings");
+  w.beginArray();
+  for (const WorkFinding& f : check.findings) {
+    w.beginObject();
+    w.key("step");
+    w.integer(static_cast<long long>(f.step));
+    w.key("kind");
+    w.string(kindName(f.kind));
+    w.key("slip");
+    w.boolean(isSlip(f.kind));
+    w.key("tableau");
+    w.integer(static_cast<long long>(f.tableau));
+    w.key("row");
+    if (f.row) {
+      w.integer(static_cast<long long>(*f.row));
+    } else {
+      w.null();
+    }
+    w.key("basic");
+    optionalString(w, f.basic);
+    w.key("column");
+    optionalString(w, f.column);
+    w.key("written");
+    optionalString(w, f.written);
+    w.key("value");
+    if (f.value) {
+      w.string(fractionText(*f.value));
+    } else {
+      w.null();
+    }
+    w.endObject();
+  }
+  w.endArray();
+  w.key("verdict");
+  if (check.verdict) {
+    w.string(verdictName(*check.verdict));
+  } else {
+    w.null();
+  }
+  w.key("next_pivot");
+  if (check.next && !check.next->verdict) {
+    w.beginObject();
+    w.key("row");
+    w.integer(static_cast<long long>(check.next->row));
+    w.key("column");
+    w.string("x" + std::to_string(check.next->column + 1));
+    w.endObject();
+  } else {
+    w.null();
+  }
+  w.key("text");
+  w.string(reportUtf8);
+  w.endObject();
+  text += '\n';
+  return text;
+}
+
+}  // namespace
+
+int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics) {
+  const std::optional<ExactProblem> problem = problemOf(options, out, diagnostics);
+  if (!problem) return kExitFailure;
+  const std::string& path = *options.work;
+  std::string bytes;
+  if (const int systemErrno = readWholeFile(path, bytes); systemErrno != 0) {
+    cannotOpen(systemErrno, path, out, diagnostics);
+    return kExitFailure;
+  }
+  const auto read = readWork(bytes, problem->columnCount());
+  if (const auto* error = std::get_if<WorkReadError>(&read)) {
+    refuse(format(messages::kLpAt, std::to_string(error->line), std::to_string(error->column),
+                  error->reason),
+           path, out, diagnostics);
+    return kExitFailure;
+  }
+  const WrittenWork& work = std::get<WrittenWork>(read);
+  ExactBudget budget(kExactRunUnits);
+  const WorkCheck check = checkWork(*problem, work, budget);
+  const int status =
+      check.status == WorkCheck::Status::OverBudget ? kExitFailure : static_cast<int>(check.status);
+  if (!options.json) {
+    printWorkCheck(check, work, out);
+    return status;
+  }
+  std::string report;
+  Output text(report);
+  printWorkCheck(check, work, text);
+  text.flush();
+  out.writeUtf8(
+      checkObject(check, work, status == kExitFailure ? 255 : status, windows1251ToUtf8(report)));
+  return status;
+}
+
+int printWorkTemplate(const Options& options, Output& out, Diagnostics& diagnostics) {
+  const std::optional<ExactProblem> problem = problemOf(options, out, diagnostics);
+  if (!problem) return kExitFailure;
+  ExactTableau start = exactStartingTableau(*problem);
+  ExactBudget budget(kExactRunUnits);
+  computeExactEvaluationRow(problem->cost, start, budget);
+  const std::size_t n = problem->columnCount();
+  std::string text =
+      "# dsimplex --check WORK FILE checks this work; fill in [1] and on.\n[0]\nCi Bi";
+  for (std::size_t j = 0; j < n; ++j) text += " x" + std::to_string(j + 1);
+  text += '\n';
+  for (std::size_t i = 0; i < start.rowCount(); ++i) {
+    text += "x" + std::to_string(start.basis[i] + 1) + " " +
+            fractionText(problem->cost[start.basis[i]]) + " " + fractionText(start.rhs[i]);
+    for (std::size_t j = 0; j < n; ++j) text += " " + fractionText(start.matrix[i][j]);
+    text += '\n';
+  }
+  text += "Z - " + fractionText(start.objectiveValue);
+  for (std::size_t j = 0; j < n; ++j) text += " " + fractionText(start.delta[j]);
+  text += "\n\n[1]\n";
+  const std::string unknowns = [&] {
+    std::string cells;
+    for (std::size_t j = 0; j < n + 1; ++j) cells += " ?";
+    return cells;
+  }();
+  for (std::size_t i = 0; i < start.rowCount(); ++i) text += "? ?" + unknowns + "\n";
+  text += "Z -" + unknowns + "\n";
+  out.writeVerbatim(text);
+  return kExitSuccess;
+}
+
+}  // namespace dsimplex

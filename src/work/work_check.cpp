@@ -1,0 +1,539 @@
+#include "work/work_check.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "exact/exact_tableau.h"
+
+namespace dsimplex {
+
+namespace {
+
+std::string nameOf(std::size_t column) { return "x" + std::to_string(column + 1); }
+
+boost::multiprecision::cpp_int powerOfTen(int exponent) {
+  boost::multiprecision::cpp_int power = 1;
+  for (int k = 0; k < exponent; ++k) power *= 10;
+  return power;
+}
+
+// Why a check stopped early.
+struct OutOfBudget {};
+
+class Checker {
+ public:
+  Checker(const ExactProblem& problem, const WrittenWork& work, ExactBudget& budget)
+      : problem_(problem), work_(work), budget_(budget) {}
+
+  WorkCheck run() {
+    result_.tableaux = work_.tableaux.size();
+    try {
+      if (!startStep()) return finish();
+      for (std::size_t k = 1; k < work_.tableaux.size(); ++k) {
+        result_.stepsChecked = k;
+        if (!step(k)) return finish();
+      }
+      result_.stepsChecked = work_.tableaux.size();
+      finalVerdict();
+    } catch (const OutOfBudget&) {
+      result_.status = WorkCheck::Status::OverBudget;
+      return std::move(result_);
+    }
+    return finish();
+  }
+
+ private:
+  std::size_t columns() const { return problem_.columnCount(); }
+
+  void charge(const Rational& value) {
+    if (!budget_.charge(value)) throw OutOfBudget{};
+  }
+
+  void add(WorkFinding finding) {
+    if (isSlip(finding.kind)) {
+      result_.stepRight.resize(std::max(result_.stepRight.size(), finding.step + 1), true);
+      result_.stepRight[finding.step] = false;
+    }
+    result_.findings.push_back(std::move(finding));
+  }
+
+  static WorkFinding at(WorkFindingKind kind, std::size_t step, std::size_t tableau) {
+    WorkFinding f;
+    f.kind = kind;
+    f.step = step;
+    f.tableau = tableau;
+    return f;
+  }
+
+  // The row `place` (from 0) of a tableau, as a finding names it: its place from 1 and its name.
+  static void name(WorkFinding& f, const WrittenTableau& t, std::size_t place) {
+    f.row = place + 1;
+    f.basic = place < t.rows.size() ? t.rows[place].name : "Z";
+  }
+
+  // A written tableau's values, each cell not filled or not shown taken from `fallback` (rows
+  // in the same order), the basis from its names.
+  ExactTableau valuesOf(const WrittenTableau& w, const ExactTableau* fallback) const {
+    ExactTableau t;
+    const std::size_t m = w.rows.size();
+    t.matrix.assign(m, std::vector<Rational>(columns()));
+    t.rhs.assign(m, Rational(0));
+    t.delta.assign(columns(), Rational(0));
+    for (std::size_t i = 0; i < m; ++i) {
+      const WrittenRow& row = w.rows[i];
+      t.basis.push_back(row.basic.value_or(0));
+      for (std::size_t j = 0; j < columns(); ++j) {
+        if (!row.entries[j]) {
+          // Not shown: a basic column's unit entry.
+          t.matrix[i][j] = row.basic == j ? 1 : 0;
+          continue;
+        }
+        take(row.entries[j], t.matrix[i][j],
+             fallback != nullptr ? &fallback->matrix[i][j] : nullptr);
+      }
+      take(row.bi, t.rhs[i], fallback != nullptr ? &fallback->rhs[i] : nullptr);
+    }
+    for (std::size_t j = 0; j < columns(); ++j) {
+      take(w.z.entries[j], t.delta[j], fallback != nullptr ? &fallback->delta[j] : nullptr);
+    }
+    take(w.z.bi, t.objectiveValue, fallback != nullptr ? &fallback->objectiveValue : nullptr);
+    return t;
+  }
+
+  static void take(const std::optional<WrittenCell>& cell, Rational& out, const Rational* other) {
+    if (cell && cell->filled) {
+      out = cell->value;
+    } else if (other != nullptr) {
+      out = *other;
+    }
+  }
+  static void take(const WrittenCell& cell, Rational& out, const Rational* other) {
+    if (cell.filled) {
+      out = cell.value;
+    } else if (other != nullptr) {
+      out = *other;
+    }
+  }
+
+  // Compares one written cell with its right value and the other values a right step may give;
+  // puts into `reference` the right value where it matched, else the student's.
+  void judge(const WrittenCell& cell, const Rational& right, const std::vector<Rational>& also,
+             WorkFinding where, Rational& reference) {
+    reference = right;
+    if (!cell.filled) {
+      where.kind = WorkFindingKind::Unfilled;
+      where.value = right;
+      add(std::move(where));
+      return;
+    }
+    if (matchesValue(cell, right)) return;
+    for (const Rational& other : also) {
+      if (matchesValue(cell, other)) return;
+    }
+    where.written = cell.text;
+    where.value = right;
+    add(std::move(where));
+    reference = cell.value;
+  }
+
+  // Tableau 0 against the problem's starting tableau.
+  bool startStep() {
+    const WrittenTableau& w = work_.tableaux[0];
+    ExactTableau start = exactStartingTableau(problem_);
+    if (!computeExactEvaluationRow(problem_.cost, start, budget_)) throw OutOfBudget{};
+    if (!sameShape(w, start, 0, 0)) return false;
+    // Rows matched by their basic variable: each name once, the problem's basis.
+    std::vector<std::size_t> order;
+    std::vector<bool> used(start.rowCount());
+    for (const WrittenRow& row : w.rows) {
+      // The first row of the problem with that basic variable not yet matched.
+      std::size_t i = 0;
+      while (i < start.rowCount() && (used[i] || start.basis[i] != row.basic)) ++i;
+      if (i == start.rowCount()) {
+        WorkFinding f = at(WorkFindingKind::Start, 0, 0);
+        name(f, w, static_cast<std::size_t>(&row - w.rows.data()));
+        add(std::move(f));
+        reference_ = valuesOf(w, nullptr);
+        return true;
+      }
+      used[i] = true;
+      order.push_back(i);
+    }
+    ExactTableau expected;
+    expected.delta = start.delta;
+    expected.objectiveValue = start.objectiveValue;
+    for (const std::size_t i : order) {
+      expected.matrix.push_back(start.matrix[i]);
+      expected.rhs.push_back(start.rhs[i]);
+      expected.basis.push_back(start.basis[i]);
+    }
+    reference_ = expected;
+    for (std::size_t i = 0; i < w.rows.size(); ++i) {
+      const WrittenRow& row = w.rows[i];
+      WorkFinding f = at(WorkFindingKind::Start, 0, 0);
+      name(f, w, i);
+      f.how.kind = Derivation::Kind::Problem;
+      checkCi(row, f);
+      for (std::size_t j = 0; j < columns(); ++j) {
+        if (!row.entries[j]) continue;
+        WorkFinding cell = f;
+        cell.column = nameOf(j);
+        judge(*row.entries[j], expected.matrix[i][j], {}, cell, reference_.matrix[i][j]);
+      }
+      WorkFinding bi = f;
+      bi.column = "Bi";
+      judge(row.bi, expected.rhs[i], {}, bi, reference_.rhs[i]);
+    }
+    WorkFinding z = at(WorkFindingKind::Start, 0, 0);
+    name(z, w, w.rows.size());
+    z.how.kind = Derivation::Kind::Problem;
+    for (std::size_t j = 0; j < columns(); ++j) {
+      if (!w.z.entries[j]) continue;
+      WorkFinding cell = z;
+      cell.column = nameOf(j);
+      judge(*w.z.entries[j], expected.delta[j], {}, cell, reference_.delta[j]);
+    }
+    WorkFinding value = z;
+    value.column = "Z";
+    judge(w.z.bi, expected.objectiveValue, {}, value, reference_.objectiveValue);
+    primal_ = std::none_of(reference_.rhs.begin(), reference_.rhs.end(),
+                           [](const Rational& b) { return b < 0; });
+    return true;
+  }
+
+  void checkCi(const WrittenRow& row, const WorkFinding& where) {
+    if (!row.ci || !row.basic) return;
+    WorkFinding f = where;
+    f.kind = f.kind == WorkFindingKind::Start ? WorkFindingKind::Start : WorkFindingKind::Cell;
+    f.column = "Ci";
+    f.how.kind = Derivation::Kind::CostOfBasic;
+    Rational unused;
+    judge(*row.ci, problem_.cost[*row.basic], {}, f, unused);
+  }
+
+  // A row count or a column not shown outside the basis: the check cannot go on.
+  bool sameShape(const WrittenTableau& w, const ExactTableau& before, std::size_t step,
+                 std::size_t tableau) {
+    WorkFinding f = at(WorkFindingKind::Shape, step, tableau);
+    if (w.rows.size() != before.rowCount()) {
+      f.written = std::to_string(w.rows.size());
+      f.value = Rational(before.rowCount());
+      add(std::move(f));
+      result_.status = WorkCheck::Status::Slip;
+      return false;
+    }
+    for (std::size_t i = 0; i <= w.rows.size(); ++i) {
+      const WrittenRow& row = i < w.rows.size() ? w.rows[i] : w.z;
+      for (std::size_t j = 0; j < columns(); ++j) {
+        if (row.entries[j]) continue;
+        const bool basic = std::any_of(w.rows.begin(), w.rows.end(),
+                                       [&](const WrittenRow& r) { return r.basic == j; });
+        if (basic) continue;
+        name(f, w, i);
+        f.column = nameOf(j);
+        add(std::move(f));
+        result_.status = WorkCheck::Status::Slip;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The method's choice at the reference, in its phase: dual while a Bi is negative, then
+  // primal for good.
+  RuleChoice ruleAt(const ExactTableau& t) {
+    RuleChoice rule;
+    std::optional<PivotChoice> choice;
+    if (!primal_) choice = chooseDualPivot(t);
+    if (!choice) {
+      primal_ = true;
+      choice = choosePrimalPivot(t);
+    }
+    rule.dual = !primal_;
+    rule.verdict = choice->verdict;
+    if (choice->row) rule.row = *choice->row + 1;
+    if (choice->column) rule.column = *choice->column;
+    if (choice->row && choice->column) {
+      const Rational& entry = t.matrix[*choice->row][*choice->column];
+      rule.key = rule.dual ? t.rhs[*choice->row] : t.delta[*choice->column];
+      rule.ratio = rule.dual ? Rational(t.delta[*choice->column] / entry)
+                             : Rational(t.rhs[*choice->row] / entry);
+    }
+    return rule;
+  }
+
+  // Whether the rule could take (r, s) by breaking an exact tie the other way.
+  static bool tiesWithRule(const ExactTableau& t, const RuleChoice& rule, std::size_t r,
+                           std::size_t s) {
+    const Rational& entry = t.matrix[r][s];
+    if (rule.dual) {
+      return entry < 0 && t.rhs[r] == rule.key && t.delta[s] / entry == bestDualRatio(t, r);
+    }
+    return entry > 0 && t.delta[s] == rule.key && t.rhs[r] / entry == bestPrimalRatio(t, s);
+  }
+  static Rational bestDualRatio(const ExactTableau& t, std::size_t r) {
+    std::optional<Rational> best;
+    for (std::size_t j = 0; j < t.columnCount(); ++j) {
+      if (t.matrix[r][j] >= 0) continue;
+      const Rational ratio = t.delta[j] / t.matrix[r][j];
+      if (!best || ratio > *best) best = ratio;
+    }
+    return best.value_or(0);
+  }
+  static Rational bestPrimalRatio(const ExactTableau& t, std::size_t s) {
+    std::optional<Rational> best;
+    for (std::size_t i = 0; i < t.rowCount(); ++i) {
+      if (t.matrix[i][s] <= 0) continue;
+      const Rational ratio = t.rhs[i] / t.matrix[i][s];
+      if (!best || ratio < *best) best = ratio;
+    }
+    return best.value_or(0);
+  }
+
+  bool step(std::size_t k) {
+    const WrittenTableau& before = work_.tableaux[k - 1];
+    const WrittenTableau& after = work_.tableaux[k];
+    if (!sameShape(after, reference_, k, k)) return false;
+
+    // One name out, one in.
+    std::vector<std::size_t> leaving;
+    std::vector<std::size_t> entering;
+    bool repeated = false;
+    bool unnamed = false;
+    for (std::size_t i = 0; i < reference_.rowCount(); ++i) {
+      const std::size_t column = reference_.basis[i];
+      if (std::none_of(after.rows.begin(), after.rows.end(),
+                       [&](const WrittenRow& r) { return r.basic == column; })) {
+        leaving.push_back(i);
+      }
+    }
+    for (std::size_t i = 0; i < after.rows.size(); ++i) {
+      const std::optional<std::size_t> column = after.rows[i].basic;
+      if (!column) {
+        unnamed = true;
+        continue;
+      }
+      if (std::count_if(after.rows.begin(), after.rows.end(),
+                        [&](const WrittenRow& r) { return r.basic == column; }) > 1) {
+        repeated = true;
+      }
+      if (std::find(reference_.basis.begin(), reference_.basis.end(), *column) ==
+          reference_.basis.end()) {
+        if (std::find(entering.begin(), entering.end(), *column) == entering.end()) {
+          entering.push_back(*column);
+        }
+      }
+    }
+    if (unnamed) {
+      // A tableau still to be filled in: the work is checked up to the one before it.
+      add(at(WorkFindingKind::Unfilled, k, k));
+      result_.next = ruleAt(reference_);
+      result_.nextTableau = k - 1;
+      return false;
+    }
+    if (repeated || leaving.size() != 1 || entering.size() != 1) {
+      add(at(WorkFindingKind::Basis, k, k));
+      restartFrom(after);
+      return true;
+    }
+    const std::size_t r = leaving[0];
+    const std::size_t s = entering[0];
+
+    // The student's mark, where there is one, must be on that pivot.
+    for (std::size_t i = 0; i < before.rows.size(); ++i) {
+      for (std::size_t j = 0; j < columns(); ++j) {
+        const std::optional<WrittenCell>& cell = before.rows[i].entries[j];
+        if (cell && cell->marked && (i != r || j != s)) {
+          WorkFinding f = at(WorkFindingKind::Pivot, k, k - 1);
+          name(f, before, i);
+          f.column = nameOf(j);
+          f.written = cell->text;
+          add(std::move(f));
+        }
+      }
+    }
+    if (reference_.matrix[r][s] == 0) {
+      WorkFinding f = at(WorkFindingKind::Pivot, k, k - 1);
+      name(f, before, r);
+      f.column = nameOf(s);
+      f.value = Rational(0);
+      add(std::move(f));
+      restartFrom(after);
+      return true;
+    }
+    const RuleChoice rule = ruleAt(reference_);
+    if (rule.verdict || rule.row != r + 1 || rule.column != s) {
+      const bool tie = !rule.verdict && tiesWithRule(reference_, rule, r, s);
+      WorkFinding f = at(tie ? WorkFindingKind::Tie : WorkFindingKind::Pivot, k, k - 1);
+      name(f, before, r);
+      f.column = nameOf(s);
+      f.rule = rule;
+      add(std::move(f));
+    }
+
+    // The step from the reference, and the same step from the numbers as written.
+    ExactTableau right = reference_;
+    if (!applyExactPivot(right, r, s, budget_) ||
+        !computeExactEvaluationRow(problem_.cost, right, budget_)) {
+      throw OutOfBudget{};
+    }
+    ExactTableau fromWritten = valuesOf(before, &reference_);
+    const Rational writtenPivot = fromWritten.matrix[r][s];
+    const Rational writtenDeltaS = fromWritten.delta[s];
+    if (writtenPivot != 0) {
+      if (!applyExactPivot(fromWritten, r, s, budget_)) throw OutOfBudget{};
+      for (std::size_t j = 0; j < columns(); ++j) {
+        fromWritten.delta[j] -= writtenDeltaS * fromWritten.matrix[r][j];
+        charge(fromWritten.delta[j]);
+      }
+      fromWritten.objectiveValue -= writtenDeltaS * fromWritten.rhs[r];
+    } else {
+      fromWritten = right;
+    }
+
+    const ExactTableau written = valuesOf(after, nullptr);
+    std::optional<std::size_t> newPivotRow;
+    for (std::size_t i = 0; i < after.rows.size(); ++i) {
+      if (after.rows[i].basic == s) newPivotRow = i;
+    }
+    ExactTableau next;
+    next.matrix.assign(after.rows.size(), std::vector<Rational>(columns()));
+    next.rhs.assign(after.rows.size(), Rational(0));
+    next.delta.assign(columns(), Rational(0));
+    for (std::size_t a = 0; a < after.rows.size(); ++a) {
+      const WrittenRow& row = after.rows[a];
+      next.basis.push_back(*row.basic);
+      const std::size_t e = static_cast<std::size_t>(
+          std::find(right.basis.begin(), right.basis.end(), *row.basic) - right.basis.begin());
+      WorkFinding f = at(WorkFindingKind::Cell, k, k);
+      name(f, after, a);
+      checkCi(row, f);
+      const auto cellAt = [&](std::size_t j, bool bi) {
+        const Rational& rightValue = bi ? right.rhs[e] : right.matrix[e][j];
+        std::vector<Rational> also = {bi ? fromWritten.rhs[e] : fromWritten.matrix[e][j]};
+        WorkFinding cell = f;
+        cell.column = bi ? "Bi" : nameOf(j);
+        const Rational& a0 = bi ? reference_.rhs[e] : reference_.matrix[e][j];
+        if (e == r) {
+          cell.how = {Derivation::Kind::Divide, a0, reference_.matrix[r][s], 0, r + 1,
+                      *newPivotRow + 1};
+        } else {
+          const Rational& b = bi ? right.rhs[r] : right.matrix[r][j];
+          cell.how = {
+              Derivation::Kind::Subtract, a0, reference_.matrix[e][s], b, e + 1, *newPivotRow + 1};
+          // From the student's own new pivot row.
+          const Rational own = bi ? written.rhs[*newPivotRow] : written.matrix[*newPivotRow][j];
+          also.push_back(a0 - reference_.matrix[e][s] * own);
+          charge(also.back());
+        }
+        Rational& out = bi ? next.rhs[a] : next.matrix[a][j];
+        judge(bi ? row.bi : *row.entries[j], rightValue, also, cell, out);
+      };
+      for (std::size_t j = 0; j < columns(); ++j) {
+        if (row.entries[j]) {
+          cellAt(j, false);
+        } else {
+          next.matrix[a][j] = row.basic == j ? 1 : 0;
+        }
+      }
+      cellAt(0, true);
+    }
+
+    // The Z row: the step's value, or the sums over tableau k as written.
+    WorkFinding z = at(WorkFindingKind::Evaluation, k, k);
+    name(z, after, after.rows.size());
+    for (std::size_t j = 0; j < columns(); ++j) {
+      if (!after.z.entries[j]) continue;
+      Rational sum = -problem_.cost[j];
+      for (std::size_t i = 0; i < after.rows.size(); ++i) {
+        sum += problem_.cost[*after.rows[i].basic] * written.matrix[i][j];
+        charge(sum);
+      }
+      WorkFinding cell = z;
+      cell.column = nameOf(j);
+      cell.how = {Derivation::Kind::Subtract, reference_.delta[j],   reference_.delta[s],
+                  right.matrix[r][j],         after.rows.size() + 1, *newPivotRow + 1};
+      judge(*after.z.entries[j], right.delta[j], {fromWritten.delta[j], sum}, cell, next.delta[j]);
+    }
+    Rational sum = 0;
+    for (std::size_t i = 0; i < after.rows.size(); ++i) {
+      sum += problem_.cost[*after.rows[i].basic] * written.rhs[i];
+      charge(sum);
+    }
+    WorkFinding value = z;
+    value.kind = WorkFindingKind::Z;
+    value.column = "Z";
+    value.how = {Derivation::Kind::Subtract, reference_.objectiveValue,
+                 reference_.delta[s],        right.rhs[r],
+                 after.rows.size() + 1,      *newPivotRow + 1};
+    judge(after.z.bi, right.objectiveValue, {fromWritten.objectiveValue, sum}, value,
+          next.objectiveValue);
+    reference_ = std::move(next);
+    return true;
+  }
+
+  // After a step the check cannot follow: the next step starts from the tableau as written.
+  void restartFrom(const WrittenTableau& w) {
+    reference_ = valuesOf(w, nullptr);
+    for (std::size_t i = 0; i < w.rows.size(); ++i)
+      reference_.basis[i] = w.rows[i].basic.value_or(0);
+  }
+
+  void finalVerdict() {
+    const RuleChoice rule = ruleAt(reference_);
+    const std::size_t last = work_.tableaux.size() - 1;
+    if (rule.verdict) {
+      result_.verdict = rule.verdict;
+    } else {
+      result_.next = rule;
+      result_.nextTableau = last;
+    }
+    if (work_.verdict && work_.verdict != rule.verdict) {
+      WorkFinding f = at(WorkFindingKind::Verdict, last + 1, last);
+      f.rule = rule;
+      f.verdict = rule.verdict;
+      add(std::move(f));
+    }
+  }
+
+  WorkCheck finish() {
+    const bool slip = std::any_of(result_.findings.begin(), result_.findings.end(),
+                                  [](const WorkFinding& f) { return isSlip(f.kind); });
+    const bool unfilled =
+        std::any_of(result_.findings.begin(), result_.findings.end(),
+                    [](const WorkFinding& f) { return f.kind == WorkFindingKind::Unfilled; });
+    result_.stepRight.resize(std::max(result_.stepRight.size(), result_.stepsChecked), true);
+    if (slip) {
+      result_.status = WorkCheck::Status::Slip;
+    } else if (unfilled || (result_.next && !result_.next->verdict)) {
+      result_.status = WorkCheck::Status::Unfinished;
+    }
+    return std::move(result_);
+  }
+
+  const ExactProblem& problem_;
+  const WrittenWork& work_;
+  ExactBudget& budget_;
+  ExactTableau reference_;
+  bool primal_ = false;
+  WorkCheck result_;
+};
+
+}  // namespace
+
+bool isSlip(WorkFindingKind kind) {
+  return kind != WorkFindingKind::Tie && kind != WorkFindingKind::Unfilled;
+}
+
+bool matchesValue(const WrittenCell& cell, const Rational& value) {
+  if (!cell.filled) return false;
+  if (cell.decimals < 0) return cell.value == value;
+  const Rational difference = cell.value - value;
+  return abs(difference) < Rational(1, powerOfTen(cell.decimals));
+}
+
+WorkCheck checkWork(const ExactProblem& problem, const WrittenWork& work, ExactBudget& budget) {
+  return Checker(problem, work, budget).run();
+}
+
+}  // namespace dsimplex

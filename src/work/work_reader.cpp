@@ -1,0 +1,393 @@
+#include "work/work_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "common/windows1251.h"
+
+namespace dsimplex {
+
+namespace {
+
+// A number's text is held to this length, so that a hostile file cannot make one huge fraction.
+constexpr std::size_t kLongestNumber = 1000;
+
+bool validUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    std::size_t length = 1;
+    if (byte >= 0xF0 && byte <= 0xF4) {
+      length = 4;
+    } else if (byte >= 0xE0) {
+      length = byte <= 0xEF ? 3 : 0;
+    } else if (byte >= 0xC2) {
+      length = 2;
+    } else if (byte >= 0x80) {
+      length = 0;
+    }
+    if (length == 0 || i + length > s.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0U) != 0x80U) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// A token of a line, with the column (in characters, from 1) where it starts.
+struct Token {
+  std::string text;
+  std::size_t column = 0;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The line's tokens after the forgiving rewrites: "#" ends the line; U+2212 is a minus; "|",
+// ";", tabs and a comma without a digit on both sides separate.
+std::vector<Token> tokensOf(std::string_view line) {
+  std::vector<Token> tokens;
+  std::string current;
+  std::size_t start = 0;
+  std::size_t column = 0;
+  const auto flush = [&] {
+    if (!current.empty()) tokens.push_back({std::move(current), start});
+    current.clear();
+  };
+  for (std::size_t i = 0; i < line.size();) {
+    ++column;
+    const std::string_view rest = line.substr(i);
+    std::string_view piece = line.substr(i, 1);
+    const auto byte = static_cast<unsigned char>(line[i]);
+    std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    length = std::min(length, rest.size());
+    if (rest.starts_with("\xE2\x88\x92")) {
+      piece = "-";
+    } else {
+      piece = rest.substr(0, length);
+    }
+    const char c = line[i];
+    if (c == '#') break;
+    const bool decimalComma =
+        c == ',' && i > 0 && isDigit(line[i - 1]) && i + 1 < line.size() && isDigit(line[i + 1]);
+    if (c == ' ' || c == '\t' || c == '\r' || c == '|' || c == ';' || (c == ',' && !decimalComma)) {
+      flush();
+    } else {
+      if (current.empty()) start = column;
+      current += decimalComma ? std::string_view(".") : piece;
+    }
+    i += length;
+  }
+  flush();
+  // A name written with a Cyrillic "х" (or "Х") is the same name.
+  for (Token& token : tokens) {
+    std::string& t = token.text;
+    if ((t.starts_with("\xD1\x85") || t.starts_with("\xD0\xA5")) && t.size() > 2 &&
+        std::all_of(t.begin() + 2, t.end(), isDigit)) {
+      t.replace(0, 2, "x");
+    }
+  }
+  return tokens;
+}
+
+// "x3" as the column 2, for a problem of `columns` columns.
+std::optional<std::size_t> columnOfName(std::string_view name, std::size_t columns) {
+  if (name.size() < 2 || name[0] != 'x') return std::nullopt;
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+  if (error != std::errc() || end != name.data() + name.size() || number == 0 || number > columns) {
+    return std::nullopt;
+  }
+  return number - 1;
+}
+
+bool looksLikeName(std::string_view text) {
+  return text.size() >= 2 && text[0] == 'x' && std::all_of(text.begin() + 1, text.end(), isDigit);
+}
+
+bool isCi(std::string_view t) { return t == "Ci" || t == "ci" || t == "CI"; }
+bool isBi(std::string_view t) { return t == "Bi" || t == "bi" || t == "BI"; }
+
+// Where a row's numbers go: Ci, Bi or a column.
+struct Slot {
+  enum class Kind { Ci, Bi, Column } kind = Kind::Bi;
+  std::size_t column = 0;
+};
+
+std::vector<Slot> fullSlots(std::size_t columns, bool withCi) {
+  std::vector<Slot> slots;
+  if (withCi) slots.push_back({Slot::Kind::Ci, 0});
+  slots.push_back({Slot::Kind::Bi, 0});
+  for (std::size_t j = 0; j < columns; ++j) slots.push_back({Slot::Kind::Column, j});
+  return slots;
+}
+
+std::optional<WorkReadError> readNumber(const Token& token, std::size_t line, WrittenCell& cell) {
+  cell = WrittenCell{};
+  cell.line = line;
+  cell.column = token.column;
+  std::string_view text = token.text;
+  if (text.ends_with('*')) {
+    cell.marked = true;
+    text.remove_suffix(1);
+  }
+  cell.text = std::string(text);
+  if (text == "?") return std::nullopt;
+  const auto refuse = [&](std::string reason) {
+    return WorkReadError{line, token.column, std::move(reason)};
+  };
+  if (text.size() > kLongestNumber) return refuse("a number of more than 1000 characters");
+  bool negative = false;
+  std::string_view digits = text;
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+    negative = digits[0] == '-';
+    digits.remove_prefix(1);
+  }
+  const std::size_t slash = digits.find('/');
+  const std::size_t point = digits.find('.');
+  const auto allDigits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), isDigit);
+  };
+  const auto integer = [](std::string_view s) {
+    return s.empty() ? boost::multiprecision::cpp_int(0) : boost::multiprecision::cpp_int(s);
+  };
+  const std::string notANumber = "\"" + std::string(token.text) + "\" is not a number";
+  if (slash != std::string_view::npos) {
+    const std::string_view top = digits.substr(0, slash);
+    const std::string_view bottom = digits.substr(slash + 1);
+    if (!allDigits(top) || !allDigits(bottom)) return refuse(notANumber);
+    const boost::multiprecision::cpp_int denominator = integer(bottom);
+    if (denominator == 0) return refuse("a fraction with the denominator 0");
+    cell.value = Rational(integer(top), denominator);
+  } else if (point != std::string_view::npos) {
+    const std::string_view whole = digits.substr(0, point);
+    const std::string_view fraction = digits.substr(point + 1);
+    if ((!whole.empty() && !allDigits(whole)) || (!fraction.empty() && !allDigits(fraction)) ||
+        (whole.empty() && fraction.empty())) {
+      return refuse(notANumber);
+    }
+    boost::multiprecision::cpp_int scale = 1;
+    for (std::size_t k = 0; k < fraction.size(); ++k) scale *= 10;
+    cell.value = Rational(integer(whole) * scale + integer(fraction), scale);
+    cell.decimals = static_cast<int>(fraction.size());
+  } else {
+    if (!allDigits(digits)) return refuse(notANumber);
+    cell.value = Rational(integer(digits));
+  }
+  if (negative) cell.value = -cell.value;
+  cell.filled = true;
+  return std::nullopt;
+}
+
+// The report's own lines that carry nothing to check: its banner, rules, the cost line and the
+// line of "пер.", and the pivot lines.
+bool isReportDecoration(const std::vector<Token>& tokens) {
+  const std::string& first = tokens.front().text;
+  if (first.starts_with("***")) return true;
+  if (first.starts_with("\xD0\x91\xD0\xB0\xD0\xB7.") ||                 // "Баз."
+      first.starts_with("\xD0\xBF\xD0\xB5\xD1\x80.") ||                 // "пер."
+      first.starts_with("\xD0\xA0\xD0\xB0\xD0\xB7\xD1\x80\xD0\xB5")) {  // "Разре"
+    return true;
+  }
+  if (first.starts_with("X=") || first.starts_with("Z=")) return true;
+  return std::all_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.text.find_first_not_of("=-") == std::string::npos;
+  });
+}
+
+std::optional<Verdict> verdictOf(const std::vector<Token>& tokens) {
+  std::string words;
+  for (const Token& t : tokens) words += (words.empty() ? "" : " ") + t.text;
+  if (words.ends_with('.')) words.pop_back();
+  const auto utf8 = [](std::string_view cp1251) { return windows1251ToUtf8(cp1251); };
+  if (words == "optimal" || words == utf8("\xCE\xEF\xEE\xF0\xED\xFB\xE9 \xEF\xEB\xE0\xED "
+                                          "\xEE\xEF\xF2\xE8\xEC\xE0\xEB\xFC\xED\xFB\xE9")) {
+    return Verdict::PlanOptimal;
+  }
+  const std::string region = utf8(
+      "\xCE\xE1\xEB\xE0\xF1\xF2\xFC \xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xFB\xF5 "
+      "\xF0\xE5\xF8\xE5\xED\xE8\xE9 ");
+  if (words == "unbounded" ||
+      words == region + utf8("\xF0\xE0\xE7\xEE\xEC\xEA\xED\xF3\xF2\xE0\xFF")) {
+    return Verdict::RegionUnbounded;
+  }
+  if (words == "empty" || words == region + utf8("\xEF\xF3\xF1\xF2\xE0\xFF")) {
+    return Verdict::RegionEmpty;
+  }
+  return std::nullopt;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::size_t columns) : columns_(columns) {}
+
+  std::optional<WorkReadError> line(std::string_view text, std::size_t number) {
+    std::vector<Token> tokens = tokensOf(text);
+    if (tokens.empty()) return std::nullopt;
+    if (tokens.size() == 1 && tokens[0].text.size() >= 3 && tokens[0].text.front() == '[' &&
+        tokens[0].text.back() == ']') {
+      label_ = tokens[0].text;
+      return std::nullopt;
+    }
+    if (isReportDecoration(tokens)) return std::nullopt;
+    if (const std::optional<Verdict> verdict = verdictOf(tokens)) {
+      if (work_.verdict) return WorkReadError{number, tokens[0].column, "a second verdict line"};
+      work_.verdict = verdict;
+      work_.verdictLine = number;
+      return std::nullopt;
+    }
+    // The compact report's corner, "БvС>".
+    if (tokens[0].text == "\xD0\x91v\xD0\xA1>") tokens.erase(tokens.begin());
+    if (!tokens.empty() && isHeader(tokens)) return header(tokens, number);
+    if (tokens.empty()) return std::nullopt;
+    return row(tokens, number);
+  }
+
+  std::variant<WrittenWork, WorkReadError> finish(std::size_t lastLine) {
+    if (!pending_.rows.empty()) {
+      return WorkReadError{pending_.rows.front().line, 1,
+                           "the tableau that begins here has no Z row"};
+    }
+    if (work_.tableaux.empty()) return WorkReadError{lastLine, 1, "the work holds no tableau"};
+    return std::move(work_);
+  }
+
+ private:
+  static bool isHeader(const std::vector<Token>& tokens) {
+    bool name = false;
+    for (const Token& t : tokens) {
+      if (looksLikeName(t.text)) {
+        name = true;
+      } else if (!isCi(t.text) && !isBi(t.text)) {
+        return false;
+      }
+    }
+    return name;
+  }
+
+  std::optional<WorkReadError> header(const std::vector<Token>& tokens, std::size_t number) {
+    std::vector<Slot> slots;
+    bool bi = false;
+    std::vector<bool> seen(columns_);
+    for (const Token& t : tokens) {
+      if (isCi(t.text)) {
+        slots.push_back({Slot::Kind::Ci, 0});
+      } else if (isBi(t.text)) {
+        slots.push_back({Slot::Kind::Bi, 0});
+        bi = true;
+      } else {
+        const std::optional<std::size_t> column = columnOfName(t.text, columns_);
+        if (!column) return unknownColumn(t, number);
+        if (seen[*column]) return WorkReadError{number, t.column, t.text + " twice in the header"};
+        seen[*column] = true;
+        slots.push_back({Slot::Kind::Column, *column});
+      }
+    }
+    // The report's full table names only the columns; Ci and Bi come first.
+    if (!bi) slots.insert(slots.begin(), {Slot::Kind::Bi, 0});
+    const bool ci = std::any_of(slots.begin(), slots.end(),
+                                [](const Slot& s) { return s.kind == Slot::Kind::Ci; });
+    if (!ci && !bi) slots.insert(slots.begin(), {Slot::Kind::Ci, 0});
+    header_ = std::move(slots);
+    return std::nullopt;
+  }
+
+  WorkReadError unknownColumn(const Token& t, std::size_t number) const {
+    return {number, t.column,
+            "\"" + t.text + "\" is not a column of the problem, whose columns are x1 to x" +
+                std::to_string(columns_)};
+  }
+
+  std::optional<WorkReadError> row(const std::vector<Token>& tokens, std::size_t number) {
+    WrittenRow row;
+    row.name = tokens[0].text;
+    row.line = number;
+    const bool z = row.name == "Z" || row.name == "z";
+    if (!z && row.name != "?") {
+      if (!looksLikeName(row.name)) {
+        return WorkReadError{number, tokens[0].column,
+                             "\"" + row.name +
+                                 "\" begins no row of a tableau: a row begins with its basic "
+                                 "variable (x3) or Z, a header with Ci, Bi or the columns' names"};
+      }
+      row.basic = columnOfName(row.name, columns_);
+      if (!row.basic) return unknownColumn(tokens[0], number);
+    }
+    std::vector<Token> values(tokens.begin() + 1, tokens.end());
+    std::vector<Slot> slots =
+        header_ ? *header_ : fullSlots(columns_, values.size() == columns_ + 2);
+    const auto ciSlot = std::find_if(slots.begin(), slots.end(),
+                                     [](const Slot& s) { return s.kind == Slot::Kind::Ci; });
+    if (values.size() + 1 == slots.size() && ciSlot != slots.end()) slots.erase(ciSlot);
+    if (values.size() != slots.size()) {
+      const std::size_t at = values.empty() ? tokens[0].column : values.back().column;
+      const std::size_t entries = static_cast<std::size_t>(std::count_if(
+          slots.begin(), slots.end(), [](const Slot& s) { return s.kind == Slot::Kind::Column; }));
+      return WorkReadError{number, at,
+                           "the row holds " + std::to_string(values.size()) +
+                               " numbers; a row here holds Bi and " + std::to_string(entries) +
+                               " entries, Ci before them if you write it"};
+    }
+    row.entries.resize(columns_);
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      const Token& token = values[k];
+      if (z && slots[k].kind == Slot::Kind::Ci &&
+          token.text.find_first_not_of('-') == std::string::npos) {
+        continue;  // the Z row's placeholder for Ci
+      }
+      WrittenCell cell;
+      if (std::optional<WorkReadError> error = readNumber(token, number, cell)) return error;
+      switch (slots[k].kind) {
+        case Slot::Kind::Ci:
+          row.ci = std::move(cell);
+          break;
+        case Slot::Kind::Bi:
+          row.bi = std::move(cell);
+          break;
+        case Slot::Kind::Column:
+          row.entries[slots[k].column] = std::move(cell);
+          break;
+      }
+    }
+    if (!z) {
+      if (pending_.rows.empty()) {
+        pending_.label = std::exchange(label_, {});
+      }
+      pending_.rows.push_back(std::move(row));
+      return std::nullopt;
+    }
+    if (pending_.rows.empty()) pending_.label = std::exchange(label_, {});
+    pending_.z = std::move(row);
+    work_.tableaux.push_back(std::exchange(pending_, {}));
+    return std::nullopt;
+  }
+
+  std::size_t columns_;
+  std::optional<std::vector<Slot>> header_;
+  std::string label_;
+  WrittenTableau pending_;
+  WrittenWork work_;
+};
+
+}  // namespace
+
+std::variant<WrittenWork, WorkReadError> readWork(std::string_view bytes, std::size_t columnCount) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const std::string text = validUtf8(bytes) ? std::string(bytes) : windows1251ToUtf8(bytes);
+  Reader reader(columnCount);
+  std::size_t number = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    ++number;
+    if (std::optional<WorkReadError> error =
+            reader.line(std::string_view(text).substr(start, end - start), number)) {
+      return *std::move(error);
+    }
+    start = end + 1;
+  }
+  return reader.finish(number);
+}
+
+}  // namespace dsimplex
