@@ -323,16 +323,17 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
     json.finish(status);
     return status;
   }
-  if (options.work) return runWorkCheck(options, out, diagnostics);
   if (options.workTemplate) return printWorkTemplate(options, out, diagnostics);
   if (!options.json) {
+    if (options.work) return runWorkCheck(options, out, diagnostics, nullptr);
     if (options.lp) return runLp(options, out, diagnostics, nullptr);
     return solveFile(*options.file, options.passes, options.exact, out, diagnostics, nullptr);
   }
   JsonRun json(out, options);
-  const int status = options.lp ? runLp(options, json.text(), json.diagnostics(), &json)
-                                : solveFile(*options.file, options.passes, options.exact,
-                                            json.text(), json.diagnostics(), &json);
+  const int status = options.work ? runWorkCheck(options, json.text(), json.diagnostics(), &json)
+                     : options.lp ? runLp(options, json.text(), json.diagnostics(), &json)
+                                  : solveFile(*options.file, options.passes, options.exact,
+                                              json.text(), json.diagnostics(), &json);
   json.finish(status);
   return status;
 }

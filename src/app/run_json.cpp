@@ -431,17 +431,23 @@ void JsonRun::refusedAt(std::int64_t line, std::size_t column) {
 }
 
 void JsonRun::tableauFile(std::string_view problemFile) {
+  onlyObject("tableau", [&](Writer& w) {
+    w.key("text");
+    w.string(problemFile);
+  });
+}
+
+void JsonRun::onlyObject(std::string_view type, const std::function<void(Writer&)>& fill) {
   done_ = true;
   Writer w(line_);
   w.beginObject();
   w.key("type");
-  w.string("tableau");
+  w.string(type);
   w.key("format");
   w.string(kJsonFormat);
   w.key("version");
   w.integer(kJsonVersion);
-  w.key("text");
-  w.string(problemFile);
+  fill(w);
   w.endObject();
   writeLine();
 }

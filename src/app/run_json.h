@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/tableau.h"
 #include "exact/exact_problem.h"
 #include "exact/exact_tableau.h"
+#include "json/json_writer.h"
 #include "lp/lp_model.h"
 #include "lp/lp_tableau.h"
 #include "model/problem.h"
@@ -79,6 +81,9 @@ class JsonRun final : public ReportObserver {
   void refusedAt(std::int64_t line, std::size_t column);
   /// --lp --tableau: the problem file the LP becomes, as the one object.
   void tableauFile(std::string_view problemFile);
+  /// The run's one object of `type` in place of the others: its type, format and version, then
+  /// the members `fill` writes.
+  void onlyObject(std::string_view type, const std::function<void(json::Writer&)>& fill);
   /// Writes the end object, or the error object for a run that never started, with `status`,
   /// the exit status as the program returns it.
   void finish(int status);

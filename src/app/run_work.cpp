@@ -95,16 +95,12 @@ void optionalString(json::Writer& w, std::string_view text) {
   }
 }
 
-// The work_check object: the status, the findings as data, and the report's text in UTF-8.
-std::string checkObject(const WorkCheck& check, const WrittenWork& work, int status,
-                        const std::string& reportUtf8) {
-  std::string text;
-  json::Writer w(text);
-  w.beginObject();
-  w.key("type");
-  w.string("work_check");
-  w.key("status");
-  w.integer(status);
+// The work_check object's members: the check's figures, the findings as data, and the report's
+// text in UTF-8.
+void writeCheck(json::Writer& w, const WorkCheck& check, const WrittenWork& work, int status,
+                const std::string& reportUtf8) {
+  w.key("exitStatus");
+  w.integer(status & 0xFF);
   w.key("tableaux");
   w.integer(static_cast<long long>(work.tableaux.size()));
   w.key("steps");
@@ -148,9 +144,11 @@ std::string checkObject(const WorkCheck& check, const WrittenWork& work, int sta
   } else {
     w.null();
   }
-  w.key("next_pivot");
-  if (check.next && !check.next->verdict) {
+  w.key("nextPivot");
+  if (check.status == WorkCheck::Status::Unfinished && check.next && !check.next->verdict) {
     w.beginObject();
+    w.key("tableau");
+    w.integer(static_cast<long long>(check.nextTableau));
     w.key("row");
     w.integer(static_cast<long long>(check.next->row));
     w.key("column");
@@ -161,14 +159,11 @@ std::string checkObject(const WorkCheck& check, const WrittenWork& work, int sta
   }
   w.key("text");
   w.string(reportUtf8);
-  w.endObject();
-  text += '\n';
-  return text;
 }
 
 }  // namespace
 
-int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics) {
+int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun* json) {
   const std::optional<ExactProblem> problem = problemOf(options, out, diagnostics);
   if (!problem) return kExitFailure;
   const std::string& path = *options.work;
@@ -179,6 +174,7 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics) 
   }
   const auto read = readWork(bytes, problem->columnCount());
   if (const auto* error = std::get_if<WorkReadError>(&read)) {
+    if (json != nullptr) json->refusedAt(static_cast<std::int64_t>(error->line), error->column);
     refuse(format(messages::kLpAt, std::to_string(error->line), std::to_string(error->column),
                   error->reason),
            path, out, diagnostics);
@@ -189,7 +185,7 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics) 
   const WorkCheck check = checkWork(*problem, work, budget);
   const int status =
       check.status == WorkCheck::Status::OverBudget ? kExitFailure : static_cast<int>(check.status);
-  if (!options.json) {
+  if (json == nullptr) {
     printWorkCheck(check, work, out);
     return status;
   }
@@ -197,8 +193,9 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics) 
   Output text(report);
   printWorkCheck(check, work, text);
   text.flush();
-  out.writeUtf8(
-      checkObject(check, work, status == kExitFailure ? 255 : status, windows1251ToUtf8(report)));
+  json->onlyObject("work_check", [&](json::Writer& w) {
+    writeCheck(w, check, work, status, windows1251ToUtf8(report));
+  });
   return status;
 }
 

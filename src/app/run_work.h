@@ -5,13 +5,15 @@
 
 #include "app/diagnostics.h"
 #include "app/options.h"
+#include "app/run_json.h"
 #include "report/output.h"
 
 namespace dsimplex {
 
 /// The exit status: 0 right and finished, 1 a slip, 2 right so far but unfinished, 255 (as -1)
 /// when a file cannot be read or the exact work outgrew its budget.
-int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics);
+/// With `json`, the check is its one object, a refusal its error object.
+int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun* json);
 int printWorkTemplate(const Options& options, Output& out, Diagnostics& diagnostics);
 
 }  // namespace dsimplex

@@ -12,8 +12,8 @@
 namespace dsimplex {
 
 struct MethodEnd {
-  long long passes = 0;    ///< passes run, the last one included
-  PivotChoice lastChoice;  ///< the last pass's choice; without a verdict the run was cut short
+  long long passes = 0;     ///< passes run, the last one included
+  PivotChoice lastChoice;   ///< the last pass's choice; without a verdict the run was cut short
   bool overBudget = false;  ///< a step ran out of its budget in the pass after `passes`
 };
 

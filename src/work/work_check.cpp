@@ -174,30 +174,28 @@ class Checker {
       name(f, w, i);
       f.how.kind = Derivation::Kind::Problem;
       checkCi(row, f);
+      WorkFinding bi = f;
+      bi.column = "Bi";
+      judge(row.bi, expected.rhs[i], {}, bi, reference_.rhs[i]);
       for (std::size_t j = 0; j < columns(); ++j) {
         if (!row.entries[j]) continue;
         WorkFinding cell = f;
         cell.column = nameOf(j);
         judge(*row.entries[j], expected.matrix[i][j], {}, cell, reference_.matrix[i][j]);
       }
-      WorkFinding bi = f;
-      bi.column = "Bi";
-      judge(row.bi, expected.rhs[i], {}, bi, reference_.rhs[i]);
     }
     WorkFinding z = at(WorkFindingKind::Start, 0, 0);
     name(z, w, w.rows.size());
     z.how.kind = Derivation::Kind::Problem;
+    WorkFinding value = z;
+    value.column = "Z";
+    judge(w.z.bi, expected.objectiveValue, {}, value, reference_.objectiveValue);
     for (std::size_t j = 0; j < columns(); ++j) {
       if (!w.z.entries[j]) continue;
       WorkFinding cell = z;
       cell.column = nameOf(j);
       judge(*w.z.entries[j], expected.delta[j], {}, cell, reference_.delta[j]);
     }
-    WorkFinding value = z;
-    value.column = "Z";
-    judge(w.z.bi, expected.objectiveValue, {}, value, reference_.objectiveValue);
-    primal_ = std::none_of(reference_.rhs.begin(), reference_.rhs.end(),
-                           [](const Rational& b) { return b < 0; });
     return true;
   }
 
@@ -429,6 +427,8 @@ class Checker {
         Rational& out = bi ? next.rhs[a] : next.matrix[a][j];
         judge(bi ? row.bi : *row.entries[j], rightValue, also, cell, out);
       };
+      // In the order of the full layout: Bi, then the entries.
+      cellAt(0, true);
       for (std::size_t j = 0; j < columns(); ++j) {
         if (row.entries[j]) {
           cellAt(j, false);
@@ -436,25 +436,11 @@ class Checker {
           next.matrix[a][j] = row.basic == j ? 1 : 0;
         }
       }
-      cellAt(0, true);
     }
 
     // The Z row: the step's value, or the sums over tableau k as written.
     WorkFinding z = at(WorkFindingKind::Evaluation, k, k);
     name(z, after, after.rows.size());
-    for (std::size_t j = 0; j < columns(); ++j) {
-      if (!after.z.entries[j]) continue;
-      Rational sum = -problem_.cost[j];
-      for (std::size_t i = 0; i < after.rows.size(); ++i) {
-        sum += problem_.cost[*after.rows[i].basic] * written.matrix[i][j];
-        charge(sum);
-      }
-      WorkFinding cell = z;
-      cell.column = nameOf(j);
-      cell.how = {Derivation::Kind::Subtract, reference_.delta[j],   reference_.delta[s],
-                  right.matrix[r][j],         after.rows.size() + 1, *newPivotRow + 1};
-      judge(*after.z.entries[j], right.delta[j], {fromWritten.delta[j], sum}, cell, next.delta[j]);
-    }
     Rational sum = 0;
     for (std::size_t i = 0; i < after.rows.size(); ++i) {
       sum += problem_.cost[*after.rows[i].basic] * written.rhs[i];
@@ -468,6 +454,20 @@ class Checker {
                  after.rows.size() + 1,      *newPivotRow + 1};
     judge(after.z.bi, right.objectiveValue, {fromWritten.objectiveValue, sum}, value,
           next.objectiveValue);
+    for (std::size_t j = 0; j < columns(); ++j) {
+      if (!after.z.entries[j]) continue;
+      Rational entrySum = -problem_.cost[j];
+      for (std::size_t i = 0; i < after.rows.size(); ++i) {
+        entrySum += problem_.cost[*after.rows[i].basic] * written.matrix[i][j];
+        charge(entrySum);
+      }
+      WorkFinding cell = z;
+      cell.column = nameOf(j);
+      cell.how = {Derivation::Kind::Subtract, reference_.delta[j],   reference_.delta[s],
+                  right.matrix[r][j],         after.rows.size() + 1, *newPivotRow + 1};
+      judge(*after.z.entries[j], right.delta[j], {fromWritten.delta[j], entrySum}, cell,
+            next.delta[j]);
+    }
     reference_ = std::move(next);
     return true;
   }

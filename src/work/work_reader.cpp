@@ -244,12 +244,12 @@ class Reader {
     return row(tokens, number);
   }
 
-  std::variant<WrittenWork, WorkReadError> finish(std::size_t lastLine) {
+  std::variant<WrittenWork, WorkReadError> finish() {
     if (!pending_.rows.empty()) {
       return WorkReadError{pending_.rows.front().line, 1,
                            "the tableau that begins here has no Z row"};
     }
-    if (work_.tableaux.empty()) return WorkReadError{lastLine, 1, "the work holds no tableau"};
+    if (work_.tableaux.empty()) return WorkReadError{1, 1, "the work holds no tableau"};
     return std::move(work_);
   }
 
@@ -387,7 +387,7 @@ std::variant<WrittenWork, WorkReadError> readWork(std::string_view bytes, std::s
     }
     start = end + 1;
   }
-  return reader.finish(number);
+  return reader.finish();
 }
 
 }  // namespace dsimplex

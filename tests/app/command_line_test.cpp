@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,20 +46,23 @@ TEST(CommandLine, FailuresPrintOneLineSayWhyAndExitMinusOne) {
   }
 }
 
-// A golden case is a problem NAME.txt, or an LP NAME.lp run with --lp, in tests/golden or a
-// shipped example, and also its run with --exact where NAME.exact.expected is there, run from its
-// own folder by its bare name, so that a message that names it holds no path; tests/golden/README
-// says which files beside it hold what it must print.
+// A golden case is a problem NAME.txt, or an LP NAME.lp run with --lp, or a student's work
+// NAME.work checked against NAME.txt, in tests/golden or a shipped example, and also its run with
+// --exact where NAME.exact.expected is there, run from its own folder by its bare name, so that a
+// message that names it holds no path; tests/golden/README says which files beside it hold what
+// it must print.
 struct GoldenCase {
-  std::string problem;  ///< NAME for NAME.txt, NAME.lp for an LP
+  std::string problem;  ///< NAME for NAME.txt, NAME.lp for an LP, NAME.work for a work
   std::string folder;
   bool shipped = false;
   bool exact = false;  ///< run with --exact, its files NAME.exact.expected and so on
   /// The stem of the files beside it.
   std::string name() const { return exact ? problem + ".exact" : problem; }
   bool lp() const { return problem.ends_with(".lp"); }
-  std::string file() const { return lp() ? problem : problem + ".txt"; }
+  bool work() const { return problem.ends_with(".work"); }
+  std::string file() const { return lp() || work() ? problem : problem + ".txt"; }
   std::vector<std::string> args() const {
+    if (work()) return {"--check", problem, problem.substr(0, problem.size() - 5) + ".txt"};
     std::vector<std::string> args;
     if (lp()) args.emplace_back("--lp");
     if (exact) args.emplace_back("--exact");
@@ -74,7 +79,7 @@ std::vector<GoldenCase> casesIn(const std::string& folder, bool shipped) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::filesystem::path& path = entry.path();
     const std::string extension = path.extension().string();
-    if (extension != ".txt" && extension != ".lp") continue;
+    if (extension != ".txt" && extension != ".lp" && extension != ".work") continue;
     const std::string problem =
         extension == ".txt" ? path.stem().string() : path.filename().string();
     cases.push_back({problem, folder, shipped, false});
@@ -116,6 +121,38 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases())
                            return name;
                          });
 
+// The program's own report, pasted as a student's work, passes the check of its problem: every
+// golden case and example, in either layout and with --exact, except where the float run itself
+// parts from the method in exact arithmetic.
+TEST(CheckOfWork, TheProgramsOwnReportsPass) {
+  const std::map<std::string, int> parts = {
+      {"ratio_limit_empty", 1},         // the ratio limit stops a pivot the fractions take
+      {"ratio_limit_unbounded", 1},     // the same
+      {"unbounded_singular_basis", 1},  // a pivot on a rounding residue
+      {"infinities", 255},              // "inf" is no number of a work
+      {"overflowing_objective", 255},
+      {"zero_cost_infinite_rhs", 255},
+      {"cycling", 2},     // the pass limit ran out
+      {"pass_limit", 2},  // the same
+  };
+  const std::string work =
+      (std::filesystem::temp_directory_path() / "dsimplex-own-work.txt").string();
+  for (const GoldenCase& c : goldenCases()) {
+    if (c.lp() || c.work() || c.problem == "malformed" || c.problem == "empty") continue;
+    const ChildRun run = runBinary(c.args(), {.directory = c.folder});
+    {
+      std::ofstream out(work, std::ios::binary);
+      out << run.rawOut;
+    }
+    const ChildRun check = runBinary({"--check", work, c.folder + "/" + c.file()});
+    const auto expected = parts.find(c.problem);
+    EXPECT_EQ(check.status, expected == parts.end() ? 0 : expected->second)
+        << c.name() << ":\n"
+        << check.out << check.err;
+  }
+  std::filesystem::remove(work);
+}
+
 // Every expected file is some case's, and no name is a case twice: a file that belongs to no
 // problem would be checked by nothing.
 TEST(GoldenFolder, EveryFileBelongsToOneCase) {
@@ -125,7 +162,10 @@ TEST(GoldenFolder, EveryFileBelongsToOneCase) {
   }
   for (const auto& entry : std::filesystem::directory_iterator(DSIMPLEX_TEST_DATA)) {
     const std::string extension = entry.path().extension().string();
-    if (extension == ".txt" || extension == ".lp" || entry.path().filename() == "README") continue;
+    if (extension == ".txt" || extension == ".lp" || extension == ".work" ||
+        entry.path().filename() == "README") {
+      continue;
+    }
     EXPECT_TRUE(extension == ".expected" || extension == ".err" || extension == ".status")
         << entry.path();
     EXPECT_TRUE(names.contains(entry.path().stem().string())) << entry.path() << " has no problem";

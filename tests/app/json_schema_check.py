@@ -80,7 +80,7 @@ def check_run(validator, label, lines, out, err, status, args, problems):
             problems.append(f"{label}: object {k + 1}: {error.message} at {list(error.path)}")
             return
     kinds = [obj["type"] for obj in objects]
-    if kinds in (["error"], ["tableau"]):
+    if kinds in (["error"], ["tableau"], ["work_check"]):
         pass
     elif len(kinds) >= 2 and kinds[0] == "start" and kinds[-1] == "end" and all(
             kind == "report" for kind in kinds[1:-1]):
@@ -114,6 +114,8 @@ def cases(golden, examples):
                 yield folder, [name]
                 if os.path.exists(os.path.join(golden, name[:-4] + ".exact.expected")):
                     yield folder, ["--exact", name]
+            elif name.endswith(".work"):
+                yield folder, ["--check", name, name[:-5] + ".txt"]
             elif name.endswith(".lp"):
                 yield folder, ["--lp", name]
                 yield folder, ["--lp", "--tableau", name]
