@@ -17,9 +17,6 @@ boost::multiprecision::cpp_int powerOfTen(int exponent) {
   return power;
 }
 
-// Why a check stopped early.
-struct OutOfBudget {};
-
 class Checker {
  public:
   Checker(const ExactProblem& problem, const WrittenWork& work, ExactBudget& budget)
@@ -27,15 +24,16 @@ class Checker {
 
   WorkCheck run() {
     result_.tableaux = work_.tableaux.size();
-    try {
-      if (!startStep()) return finish();
-      for (std::size_t k = 1; k < work_.tableaux.size(); ++k) {
-        result_.stepsChecked = k;
-        if (!step(k)) return finish();
-      }
+    bool goesOn = startStep();
+    for (std::size_t k = 1; goesOn && k < work_.tableaux.size(); ++k) {
+      result_.stepsChecked = k;
+      goesOn = step(k) && !budget_.spent();
+    }
+    if (goesOn) {
       result_.stepsChecked = work_.tableaux.size();
       finalVerdict();
-    } catch (const OutOfBudget&) {
+    }
+    if (budget_.spent()) {
       result_.status = WorkCheck::Status::OverBudget;
       return std::move(result_);
     }
@@ -45,9 +43,8 @@ class Checker {
  private:
   std::size_t columns() const { return problem_.columnCount(); }
 
-  void charge(const Rational& value) {
-    if (!budget_.charge(value)) throw OutOfBudget{};
-  }
+  // Once the budget ran out, the check stops at the end of the row or step (budget_.spent()).
+  void charge(const Rational& value) { budget_.charge(value); }
 
   void add(WorkFinding finding) {
     if (isSlip(finding.kind)) {
@@ -140,7 +137,7 @@ class Checker {
   bool startStep() {
     const WrittenTableau& w = work_.tableaux[0];
     ExactTableau start = exactStartingTableau(problem_);
-    if (!computeExactEvaluationRow(problem_.cost, start, budget_)) throw OutOfBudget{};
+    if (!computeExactEvaluationRow(problem_.cost, start, budget_)) return false;
     if (!sameShape(w, start, 0, 0)) return false;
     // Rows matched by their basic variable: each name once, the problem's basis.
     std::vector<std::size_t> order;
@@ -373,13 +370,13 @@ class Checker {
     ExactTableau right = reference_;
     if (!applyExactPivot(right, r, s, budget_) ||
         !computeExactEvaluationRow(problem_.cost, right, budget_)) {
-      throw OutOfBudget{};
+      return false;
     }
     ExactTableau fromWritten = valuesOf(before, &reference_);
     const Rational writtenPivot = fromWritten.matrix[r][s];
     const Rational writtenDeltaS = fromWritten.delta[s];
     if (writtenPivot != 0) {
-      if (!applyExactPivot(fromWritten, r, s, budget_)) throw OutOfBudget{};
+      if (!applyExactPivot(fromWritten, r, s, budget_)) return false;
       for (std::size_t j = 0; j < columns(); ++j) {
         fromWritten.delta[j] -= writtenDeltaS * fromWritten.matrix[r][j];
         charge(fromWritten.delta[j]);
@@ -399,6 +396,7 @@ class Checker {
     next.rhs.assign(after.rows.size(), Rational(0));
     next.delta.assign(columns(), Rational(0));
     for (std::size_t a = 0; a < after.rows.size(); ++a) {
+      if (budget_.spent()) return false;
       const WrittenRow& row = after.rows[a];
       next.basis.push_back(*row.basic);
       const std::size_t e = static_cast<std::size_t>(

@@ -150,6 +150,8 @@ std::optional<WorkReadError> readNumber(const Token& token, std::size_t line, Wr
     return !s.empty() && std::all_of(s.begin(), s.end(), isDigit);
   };
   const auto integer = [](std::string_view s) {
+    // A leading 0 would make the digits octal to cpp_int.
+    s.remove_prefix(std::min(s.find_first_not_of('0'), s.size()));
     return s.empty() ? boost::multiprecision::cpp_int(0) : boost::multiprecision::cpp_int(s);
   };
   const std::string notANumber = "\"" + std::string(token.text) + "\" is not a number";

@@ -26,6 +26,9 @@ TEST(WorkReader, ReadsEachNumberAsWritten) {
       {"x1 0 -2/3 1 0 0", q(-2, 3), -1, false},
       {"x1 0 1,5 1 0 0", q(3, 2), 1, false},
       {"x1 0 1,500 1 0 0", q(3, 2), 3, false},
+      {"x1 0 010 1 0 0", q(10), -1, false},  // decimal, not octal
+      {"x1 0 08/09 1 0 0", q(8, 9), -1, false},
+      {"x1 0 0.08 1 0 0", q(2, 25), 2, false},
       {"x1 0 \xE2\x88\x92"
        "0.25 1 0 0",
        q(-1, 4), 2, false},  // U+2212
