@@ -95,6 +95,47 @@ void optionalString(json::Writer& w, std::string_view text) {
   }
 }
 
+void cellText(json::Writer& w, const std::optional<WrittenCell>& cell) {
+  if (!cell) {
+    w.null();
+  } else {
+    w.string(cell->marked ? cell->text + "*" : cell->text);
+  }
+}
+
+void writeRow(json::Writer& w, const WrittenRow& row) {
+  w.beginObject();
+  w.key("name");
+  w.string(row.name);
+  w.key("ci");
+  cellText(w, row.ci);
+  w.key("bi");
+  cellText(w, row.bi);
+  w.key("entries");
+  w.beginArray();
+  for (const std::optional<WrittenCell>& entry : row.entries) cellText(w, entry);
+  w.endArray();
+  w.endObject();
+}
+
+// The work as read, so that a reader can show it: each cell's text, null where not shown.
+void writeWork(json::Writer& w, const WrittenWork& work) {
+  w.beginArray();
+  for (const WrittenTableau& t : work.tableaux) {
+    w.beginObject();
+    w.key("label");
+    optionalString(w, t.label);
+    w.key("rows");
+    w.beginArray();
+    for (const WrittenRow& row : t.rows) writeRow(w, row);
+    w.endArray();
+    w.key("z");
+    writeRow(w, t.z);
+    w.endObject();
+  }
+  w.endArray();
+}
+
 // The work_check object's members: the check's figures, the findings as data, and the report's
 // text in UTF-8.
 void writeCheck(json::Writer& w, const WorkCheck& check, const WrittenWork& work, int status,
@@ -157,6 +198,8 @@ void writeCheck(json::Writer& w, const WorkCheck& check, const WrittenWork& work
   } else {
     w.null();
   }
+  w.key("work");
+  writeWork(w, work);
   w.key("text");
   w.string(reportUtf8);
 }

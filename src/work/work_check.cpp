@@ -68,16 +68,39 @@ class Checker {
     f.basic = place < t.rows.size() ? t.rows[place].name : "Z";
   }
 
-  // A written tableau's values, each cell not filled or not shown taken from `fallback` (rows
-  // in the same order), the basis from its names.
-  ExactTableau valuesOf(const WrittenTableau& w, const ExactTableau* fallback) const {
+  // Where each row of the method's order stands in a written tableau: the first row not yet
+  // taken with that basic variable; none when one is missing.
+  static std::optional<std::vector<std::size_t>> placesOf(const WrittenTableau& w,
+                                                          const std::vector<std::size_t>& basis) {
+    std::vector<std::size_t> places;
+    std::vector<bool> taken(w.rows.size());
+    for (const std::size_t column : basis) {
+      std::size_t place = 0;
+      while (place < w.rows.size() && (taken[place] || w.rows[place].basic != column)) ++place;
+      if (place == w.rows.size()) return std::nullopt;
+      taken[place] = true;
+      places.push_back(place);
+    }
+    return places;
+  }
+
+  static std::vector<std::size_t> asWritten(const WrittenTableau& w) {
+    std::vector<std::size_t> places(w.rows.size());
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+    return places;
+  }
+
+  // A written tableau's values in the method's order (row i from w.rows[places[i]]), each cell
+  // not filled taken from `fallback`, the basis from its names.
+  ExactTableau valuesOf(const WrittenTableau& w, const std::vector<std::size_t>& places,
+                        const ExactTableau* fallback) const {
     ExactTableau t;
-    const std::size_t m = w.rows.size();
+    const std::size_t m = places.size();
     t.matrix.assign(m, std::vector<Rational>(columns()));
     t.rhs.assign(m, Rational(0));
     t.delta.assign(columns(), Rational(0));
     for (std::size_t i = 0; i < m; ++i) {
-      const WrittenRow& row = w.rows[i];
+      const WrittenRow& row = w.rows[places[i]];
       t.basis.push_back(row.basic.value_or(0));
       for (std::size_t j = 0; j < columns(); ++j) {
         if (!row.entries[j]) {
@@ -140,35 +163,30 @@ class Checker {
     if (!computeExactEvaluationRow(problem_.cost, start, budget_)) return false;
     if (!sameShape(w, start, 0, 0)) return false;
     // Rows matched by their basic variable: each name once, the problem's basis.
-    std::vector<std::size_t> order;
-    std::vector<bool> used(start.rowCount());
-    for (const WrittenRow& row : w.rows) {
-      // The first row of the problem with that basic variable not yet matched.
-      std::size_t i = 0;
-      while (i < start.rowCount() && (used[i] || start.basis[i] != row.basic)) ++i;
-      if (i == start.rowCount()) {
-        WorkFinding f = at(WorkFindingKind::Start, 0, 0);
-        name(f, w, static_cast<std::size_t>(&row - w.rows.data()));
-        add(std::move(f));
-        reference_ = valuesOf(w, nullptr);
-        return true;
+    const std::optional<std::vector<std::size_t>> places = placesOf(w, start.basis);
+    if (!places) {
+      // The first row that matches none of the problem's.
+      std::vector<bool> used(start.rowCount());
+      std::size_t stray = 0;
+      for (; stray < w.rows.size(); ++stray) {
+        std::size_t i = 0;
+        while (i < start.rowCount() && (used[i] || start.basis[i] != w.rows[stray].basic)) ++i;
+        if (i == start.rowCount()) break;
+        used[i] = true;
       }
-      used[i] = true;
-      order.push_back(i);
-    }
-    ExactTableau expected;
-    expected.delta = start.delta;
-    expected.objectiveValue = start.objectiveValue;
-    for (const std::size_t i : order) {
-      expected.matrix.push_back(start.matrix[i]);
-      expected.rhs.push_back(start.rhs[i]);
-      expected.basis.push_back(start.basis[i]);
-    }
-    reference_ = expected;
-    for (std::size_t i = 0; i < w.rows.size(); ++i) {
-      const WrittenRow& row = w.rows[i];
       WorkFinding f = at(WorkFindingKind::Start, 0, 0);
-      name(f, w, i);
+      name(f, w, stray);
+      add(std::move(f));
+      restartFrom(w);
+      return true;
+    }
+    places_ = *places;
+    reference_ = start;
+    const ExactTableau& expected = start;
+    for (std::size_t i = 0; i < start.rowCount(); ++i) {
+      const WrittenRow& row = w.rows[places_[i]];
+      WorkFinding f = at(WorkFindingKind::Start, 0, 0);
+      name(f, w, places_[i]);
       f.how.kind = Derivation::Kind::Problem;
       checkCi(row, f);
       WorkFinding bi = f;
@@ -322,7 +340,7 @@ class Checker {
     if (unnamed) {
       // A tableau still to be filled in: the work is checked up to the one before it.
       add(at(WorkFindingKind::Unfilled, k, k));
-      result_.next = ruleAt(reference_);
+      result_.next = asPlaced(ruleAt(reference_));
       result_.nextTableau = k - 1;
       return false;
     }
@@ -331,14 +349,16 @@ class Checker {
       restartFrom(after);
       return true;
     }
+    // In the method's order of rows: r the pivot row, s the pivot column.
     const std::size_t r = leaving[0];
     const std::size_t s = entering[0];
+    const std::size_t pivotPlace = places_[r];
 
     // The student's mark, where there is one, must be on that pivot.
     for (std::size_t i = 0; i < before.rows.size(); ++i) {
       for (std::size_t j = 0; j < columns(); ++j) {
         const std::optional<WrittenCell>& cell = before.rows[i].entries[j];
-        if (cell && cell->marked && (i != r || j != s)) {
+        if (cell && cell->marked && (i != pivotPlace || j != s)) {
           WorkFinding f = at(WorkFindingKind::Pivot, k, k - 1);
           name(f, before, i);
           f.column = nameOf(j);
@@ -349,20 +369,35 @@ class Checker {
     }
     if (reference_.matrix[r][s] == 0) {
       WorkFinding f = at(WorkFindingKind::Pivot, k, k - 1);
-      name(f, before, r);
+      name(f, before, pivotPlace);
       f.column = nameOf(s);
       f.value = Rational(0);
       add(std::move(f));
       restartFrom(after);
       return true;
     }
+    const bool primalBefore = primal_;
     const RuleChoice rule = ruleAt(reference_);
     if (rule.verdict || rule.row != r + 1 || rule.column != s) {
       const bool tie = !rule.verdict && tiesWithRule(reference_, rule, r, s);
-      WorkFinding f = at(tie ? WorkFindingKind::Tie : WorkFindingKind::Pivot, k, k - 1);
-      name(f, before, r);
+      // Rounded numbers may lead the rule elsewhere than exact ones (-0.01 for a 0): a pivot
+      // that the rule takes on the numbers as written is no slip.
+      bool asWrittenRule = false;
+      if (!tie) {
+        const ExactTableau shown = valuesOf(before, places_, &reference_);
+        const bool primalAfter = primal_;
+        primal_ = primalBefore;
+        const RuleChoice onShown = ruleAt(shown);
+        primal_ = primalAfter;
+        asWrittenRule = !onShown.verdict && ((onShown.row == r + 1 && onShown.column == s) ||
+                                             tiesWithRule(shown, onShown, r, s));
+      }
+      WorkFinding f =
+          at(tie || asWrittenRule ? WorkFindingKind::Tie : WorkFindingKind::Pivot, k, k - 1);
+      name(f, before, pivotPlace);
       f.column = nameOf(s);
-      f.rule = rule;
+      f.rule = asPlaced(rule);
+      f.byWrittenNumbers = asWrittenRule;
       add(std::move(f));
     }
 
@@ -372,7 +407,7 @@ class Checker {
         !computeExactEvaluationRow(problem_.cost, right, budget_)) {
       return false;
     }
-    ExactTableau fromWritten = valuesOf(before, &reference_);
+    ExactTableau fromWritten = valuesOf(before, places_, &reference_);
     const Rational writtenPivot = fromWritten.matrix[r][s];
     const Rational writtenDeltaS = fromWritten.delta[s];
     if (writtenPivot != 0) {
@@ -386,21 +421,15 @@ class Checker {
       fromWritten = right;
     }
 
-    const ExactTableau written = valuesOf(after, nullptr);
-    std::optional<std::size_t> newPivotRow;
-    for (std::size_t i = 0; i < after.rows.size(); ++i) {
-      if (after.rows[i].basic == s) newPivotRow = i;
-    }
-    ExactTableau next;
-    next.matrix.assign(after.rows.size(), std::vector<Rational>(columns()));
-    next.rhs.assign(after.rows.size(), Rational(0));
-    next.delta.assign(columns(), Rational(0));
-    for (std::size_t a = 0; a < after.rows.size(); ++a) {
+    // One name out and one in: every row of the method's order stands once in tableau k.
+    const std::vector<std::size_t> placesAfter = *placesOf(after, right.basis);
+    const std::size_t newPivotPlace = placesAfter[r];
+    const ExactTableau written = valuesOf(after, placesAfter, nullptr);
+    ExactTableau next = right;
+    for (std::size_t e = 0; e < right.rowCount(); ++e) {
       if (budget_.spent()) return false;
+      const std::size_t a = placesAfter[e];
       const WrittenRow& row = after.rows[a];
-      next.basis.push_back(*row.basic);
-      const std::size_t e = static_cast<std::size_t>(
-          std::find(right.basis.begin(), right.basis.end(), *row.basic) - right.basis.begin());
       WorkFinding f = at(WorkFindingKind::Cell, k, k);
       name(f, after, a);
       checkCi(row, f);
@@ -411,28 +440,25 @@ class Checker {
         cell.column = bi ? "Bi" : nameOf(j);
         const Rational& a0 = bi ? reference_.rhs[e] : reference_.matrix[e][j];
         if (e == r) {
-          cell.how = {Derivation::Kind::Divide, a0, reference_.matrix[r][s], 0, r + 1,
-                      *newPivotRow + 1};
+          cell.how = {Derivation::Kind::Divide, a0, reference_.matrix[r][s], 0, places_[e] + 1,
+                      newPivotPlace + 1};
         } else {
           const Rational& b = bi ? right.rhs[r] : right.matrix[r][j];
-          cell.how = {
-              Derivation::Kind::Subtract, a0, reference_.matrix[e][s], b, e + 1, *newPivotRow + 1};
+          cell.how = {Derivation::Kind::Subtract, a0, reference_.matrix[e][s], b, places_[e] + 1,
+                      newPivotPlace + 1};
           // From the student's own new pivot row.
-          const Rational own = bi ? written.rhs[*newPivotRow] : written.matrix[*newPivotRow][j];
+          const Rational own = bi ? written.rhs[r] : written.matrix[r][j];
           also.push_back(a0 - reference_.matrix[e][s] * own);
           charge(also.back());
         }
-        Rational& out = bi ? next.rhs[a] : next.matrix[a][j];
+        Rational& out = bi ? next.rhs[e] : next.matrix[e][j];
         judge(bi ? row.bi : *row.entries[j], rightValue, also, cell, out);
       };
-      // In the order of the full layout: Bi, then the entries.
+      // In the order of the full layout: Bi, then the entries; a column not shown is the basic
+      // column's unit entry, as in the step's own.
       cellAt(0, true);
       for (std::size_t j = 0; j < columns(); ++j) {
-        if (row.entries[j]) {
-          cellAt(j, false);
-        } else {
-          next.matrix[a][j] = row.basic == j ? 1 : 0;
-        }
+        if (row.entries[j]) cellAt(j, false);
       }
     }
 
@@ -440,8 +466,8 @@ class Checker {
     WorkFinding z = at(WorkFindingKind::Evaluation, k, k);
     name(z, after, after.rows.size());
     Rational sum = 0;
-    for (std::size_t i = 0; i < after.rows.size(); ++i) {
-      sum += problem_.cost[*after.rows[i].basic] * written.rhs[i];
+    for (std::size_t e = 0; e < right.rowCount(); ++e) {
+      sum += problem_.cost[right.basis[e]] * written.rhs[e];
       charge(sum);
     }
     WorkFinding value = z;
@@ -449,32 +475,39 @@ class Checker {
     value.column = "Z";
     value.how = {Derivation::Kind::Subtract, reference_.objectiveValue,
                  reference_.delta[s],        right.rhs[r],
-                 after.rows.size() + 1,      *newPivotRow + 1};
+                 after.rows.size() + 1,      newPivotPlace + 1};
     judge(after.z.bi, right.objectiveValue, {fromWritten.objectiveValue, sum}, value,
           next.objectiveValue);
     for (std::size_t j = 0; j < columns(); ++j) {
       if (!after.z.entries[j]) continue;
       Rational entrySum = -problem_.cost[j];
-      for (std::size_t i = 0; i < after.rows.size(); ++i) {
-        entrySum += problem_.cost[*after.rows[i].basic] * written.matrix[i][j];
+      for (std::size_t e = 0; e < right.rowCount(); ++e) {
+        entrySum += problem_.cost[right.basis[e]] * written.matrix[e][j];
         charge(entrySum);
       }
       WorkFinding cell = z;
       cell.column = nameOf(j);
       cell.how = {Derivation::Kind::Subtract, reference_.delta[j],   reference_.delta[s],
-                  right.matrix[r][j],         after.rows.size() + 1, *newPivotRow + 1};
+                  right.matrix[r][j],         after.rows.size() + 1, newPivotPlace + 1};
       judge(*after.z.entries[j], right.delta[j], {fromWritten.delta[j], entrySum}, cell,
             next.delta[j]);
     }
     reference_ = std::move(next);
+    places_ = placesAfter;
     return true;
   }
 
-  // After a step the check cannot follow: the next step starts from the tableau as written.
+  // A rule's choice with its row as the place where it stands in the tableau written.
+  RuleChoice asPlaced(RuleChoice rule) const {
+    if (rule.row > 0) rule.row = places_[rule.row - 1] + 1;
+    return rule;
+  }
+
+  // After a step the check cannot follow: the next step starts from the tableau as written, its
+  // rows in the order written.
   void restartFrom(const WrittenTableau& w) {
-    reference_ = valuesOf(w, nullptr);
-    for (std::size_t i = 0; i < w.rows.size(); ++i)
-      reference_.basis[i] = w.rows[i].basic.value_or(0);
+    places_ = asWritten(w);
+    reference_ = valuesOf(w, places_, nullptr);
   }
 
   void finalVerdict() {
@@ -483,12 +516,12 @@ class Checker {
     if (rule.verdict) {
       result_.verdict = rule.verdict;
     } else {
-      result_.next = rule;
+      result_.next = asPlaced(rule);
       result_.nextTableau = last;
     }
     if (work_.verdict && work_.verdict != rule.verdict) {
-      WorkFinding f = at(WorkFindingKind::Verdict, last + 1, last);
-      f.rule = rule;
+      WorkFinding f = at(WorkFindingKind::Verdict, last, last);
+      f.rule = asPlaced(rule);
       f.verdict = rule.verdict;
       add(std::move(f));
     }
@@ -512,7 +545,8 @@ class Checker {
   const ExactProblem& problem_;
   const WrittenWork& work_;
   ExactBudget& budget_;
-  ExactTableau reference_;
+  ExactTableau reference_;           ///< the tableau before the step, rows in the method's order
+  std::vector<std::size_t> places_;  ///< where each of its rows stands in the tableau written
   bool primal_ = false;
   WorkCheck result_;
 };

@@ -67,6 +67,8 @@ struct WorkFinding {
   Derivation how;
   std::optional<RuleChoice> rule;  ///< for a pivot or verdict finding and for a tie
   std::optional<Verdict> verdict;  ///< the method's verdict, for a verdict finding
+  /// A tie note only because the numbers as written (rounded) lead the rule to this pivot.
+  bool byWrittenNumbers = false;
 };
 
 bool isSlip(WorkFindingKind kind);

@@ -160,6 +160,11 @@ void detail(Output& out, const WorkFinding& f, const WrittenWork& work) {
       }
       break;
     case WorkFindingKind::Tie:
+      if (f.byWrittenNumbers) {
+        out.write(wt::kRoundedNote);
+        rule(out, *f.rule);
+        break;
+      }
       out.write(wt::kTieNote);
       out.write(std::to_string(f.rule->row));
       out.write(wt::kColumn);

@@ -180,6 +180,19 @@ TEST(WorkCheck, AnExactTieIsANoteNamingTheProgramsChoice) {
   EXPECT_EQ(check.findings[0].rule->row, 1U);
 }
 
+TEST(WorkCheck, RowsWrittenInAnotherOrderBreakTiesAsTheMethodDoes) {
+  // x3 and x4 tie for the most negative Bi; the method takes x3, its first row, which this work
+  // writes last.
+  const char* problem = "5\n-2 3 0 0 0\n5 3\n-2 0 1 0 0 -1\n0 3 0 1 0 -1\n1 -1 0 0 1 5\n3 4 5\n";
+  const WorkCheck check = checked(
+      "x5 5 1 -1 0 0 1\nx4 -1 0 3 0 1 0\nx3 -1 -2* 0 1 0 0\nZ 0 2 -3 0 0 0\n"
+      "x5 4.5 0 -1 0.5 0 1\nx4 -1 0 3 0 1 0\nx1 0.5 1 0 -0.5 0 0\nZ -1 0 -3 1 0 0\n",
+      problem);
+  EXPECT_TRUE(check.findings.empty());
+  EXPECT_EQ(check.status, WorkCheck::Status::Right);
+  EXPECT_EQ(check.verdict, Verdict::RegionEmpty);
+}
+
 TEST(WorkCheck, TheReportNamesTheSlipAndItsRowOperation) {
   const std::string work = kT0 + kT1 + replaced(kT2, "x5 0 4 1/3 5/3", "x5 0 4 1/3 4/3");
   const auto read = readWork(work, 6);
