@@ -3,7 +3,8 @@
 // reports as the program prints them (each object's text), and the verdict, X, Z, the answer,
 // the warnings and the status from the objects' fields, never from the text. The program's text
 // is always put in as text, never as HTML.
-import { programArguments } from "./dsimplex.js";
+import { showCheck } from "./check.js";
+import { programArguments, runModule } from "./dsimplex.js";
 
 const STORAGE_KEY = "dsimplex.problem";
 const SETTINGS_KEY = "dsimplex.settings";
@@ -24,6 +25,10 @@ const tableauBox = $("tableau");
 const exactBox = $("exact");
 const passesField = $("passes");
 const formatChoices = [...document.querySelectorAll('input[name="format"]')];
+const modeChoices = [...document.querySelectorAll('input[name="mode"]')];
+const workBox = $("work");
+// The name the program sees for the student's work.
+const WORK_NAME = "work.txt";
 
 // A problem file typed in goes to the program as Windows-1251 bytes (a character that
 // Windows-1251 lacks becomes "?"), as the program reads such files; an LP typed in goes as
@@ -100,7 +105,7 @@ function chosenOptions() {
 }
 
 function saveSettings() {
-  const settings = { format: chosenFormat(), tableau: tableauBox.checked, exact: exactBox.checked, passes: passesField.value };
+  const settings = { format: chosenFormat(), tableau: tableauBox.checked, exact: exactBox.checked, passes: passesField.value, mode: chosenMode() };
   localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
 }
 
@@ -133,8 +138,28 @@ function restoreSettings() {
   tableauBox.checked = settings.tableau === true;
   exactBox.checked = settings.exact === true;
   if (typeof settings.passes === "string") passesField.value = settings.passes;
+  if (modeChoices.some((choice) => choice.value === settings.mode))
+    for (const choice of modeChoices) choice.checked = choice.value === settings.mode;
   showFormat();
+  showMode();
 }
+
+function chosenMode() {
+  return modeChoices.find((choice) => choice.checked)?.value ?? "solve";
+}
+
+// Check mode: the work's box, and the one button checks; the run's options do not apply.
+function showMode() {
+  const check = chosenMode() === "check";
+  $("work-area").hidden = !check;
+  document.querySelector(".options").hidden = check;
+  if (!running) solveButton.textContent = check ? "Check" : "Solve";
+}
+
+for (const choice of modeChoices) choice.addEventListener("change", () => {
+  showMode();
+  saveSettings();
+});
 
 for (const control of [...formatChoices, tableauBox, exactBox]) control.addEventListener("change", () => {
   showFormat();
@@ -346,7 +371,7 @@ function blocksOf(run) {
     } else if (run.reports.length) {
       blocks[blocks.length - 1].text += end.text;
     }
-  } else if (end?.type === "tableau") {
+  } else if (end?.type === "tableau" || end?.type === "work_check") {
     blocks.push({ text: end.text, part: "report" });
   }
   return blocks.filter((block) => block.text !== "");
@@ -489,6 +514,9 @@ function showWarnings(run) {
 // from 1.
 function pageRefusal(options) {
   if (problem.value.trim() === "" && !loaded) return "The problem box is empty: type or paste a problem, open a file or choose an example.";
+  if (chosenMode() === "check") {
+    return workBox.value.trim() === "" ? "The work box is empty: write your tableaux, or start from the template." : null;
+  }
   const passes = options["--passes"];
   if (passes !== undefined && (!/^[1-9]\d*$/.test(passes) || BigInt(passes) > MOST_PASSES)) {
     return `Passes must be a whole number from 1 (or empty for 2 × rows + 1), not “${passes}”.`;
@@ -498,7 +526,7 @@ function pageRefusal(options) {
 
 function finish(run, options, started) {
   running = null;
-  solveButton.textContent = "Solve";
+  solveButton.textContent = chosenMode() === "check" ? "Check" : "Solve";
   solveButton.classList.remove("cancel");
   clearTimeout(run.busyTimer);
   $("busy").hidden = true;
@@ -517,10 +545,17 @@ function finish(run, options, started) {
   } else if (run.refusal) {
     $("status").textContent = "Not run";
   } else {
-    $("status").textContent = `Exit status ${status}${status === 0 ? " (solved)" : " (refused)"}`;
+    const meaning = run.end?.type === "work_check" ? ["right", "a slip", "unfinished"][status] ?? "not checked" : status === 0 ? "solved" : "refused";
+    $("status").textContent = `Exit status ${status} (${meaning})`;
   }
   $("status").dataset.status = String(status);
-  showVerdict(run, options);
+  if (run.end?.type === "work_check") {
+    showWorkVerdict(run.end);
+    showCheck($("check"), run.end);
+  } else {
+    $("check").hidden = true;
+    showVerdict(run, options);
+  }
   if (run.crashed) $("verdict-detail").textContent = `The solver stopped: ${run.crashed}`;
   if (run.cancelled) {
     $("verdict-text").textContent = "Cancelled: no verdict.";
@@ -555,6 +590,12 @@ function solve() {
     return;
   }
   const bytes = loaded?.bytes ?? (format === "lp" ? new TextEncoder().encode(problem.value) : toBytes(problem.value));
+  const check = chosenMode() === "check";
+  // The work goes as UTF-8, which the program reads as such.
+  const others = check ? [[WORK_NAME, new TextEncoder().encode(workBox.value)]] : [];
+  const args = check
+    ? ["dsimplex", "--json", ...(format === "lp" ? ["--lp"] : []), "--check", WORK_NAME, name]
+    : programArguments(name, options);
   const worker = new Worker("worker.js", { type: "module" });
   running = { worker, run, options, started };
   solveButton.textContent = "Cancel";
@@ -593,8 +634,43 @@ function solve() {
     worker.terminate();
     finish(run, options, started);
   };
-  worker.postMessage({ module, args: programArguments(name, options), name, bytes });
+  worker.postMessage({ module, args, name, bytes, others });
 }
+
+// The check's verdict box, from the work_check object's fields.
+function showWorkVerdict(check) {
+  const titles = {
+    0: `Right and finished: ${check.verdict ?? "no verdict"}.`,
+    1: "The work has a slip: see the marked cells.",
+    2: "Right so far, but not finished.",
+  };
+  const kinds = { 0: "optimal", 1: "refused", 2: "none" };
+  $("verdict").className = `verdict ${kinds[check.exitStatus] ?? "none"}`;
+  $("verdict").dataset.verdict = ["right", "slip", "unfinished"][check.exitStatus] ?? "unchecked";
+  $("verdict-text").textContent = titles[check.exitStatus] ?? "The work could not be checked to its end.";
+  const next = check.nextPivot;
+  const slips = check.findings.filter((f) => f.slip).length;
+  $("verdict-detail").textContent = next
+    ? `Next pivot: tableau [${next.tableau}], row ${next.row}, column ${next.column}.`
+    : slips > 0 ? `${slips} finding${slips === 1 ? "" : "s"} in ${check.steps} steps.` : "";
+}
+
+// The template: the problem's starting tableau as a work to fill in, from the program.
+async function fillTemplate() {
+  if (!module) return;
+  const format = chosenFormat();
+  const name = programName(loaded, format);
+  const bytes = loaded?.bytes ?? (format === "lp" ? new TextEncoder().encode(problem.value) : toBytes(problem.value));
+  const run = await runModule(module, ["dsimplex", ...(format === "lp" ? ["--lp"] : []), "--template", name], name, bytes);
+  const text = new TextDecoder().decode(run.stdout);
+  if (run.status === 0) workBox.value = text;
+  else $("work-hint").dataset.error = text.trim();
+}
+$("template").addEventListener("click", () => {
+  fillTemplate().catch((error) => {
+    $("work-hint").dataset.error = String(error);
+  });
+});
 
 // Stops the run at once: its worker is ended, and what it sent stays on the page.
 function cancel() {
@@ -647,6 +723,7 @@ async function start() {
     await menu.loadChosen();
   }
   solveButton.disabled = false;
+  $("template").disabled = false;
   $("loading").textContent = "";
   document.documentElement.dataset.readyMs = performance.now().toFixed(1);
 }

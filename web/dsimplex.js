@@ -47,13 +47,15 @@ export function programArguments(name, options = {}) {
  * Runs `module` (a compiled WebAssembly.Module) with `args` on a problem file `name` holding
  * `bytes`; resolves to { stdout, stderr, status } with the outputs as Uint8Array and the exit
  * status as a process reports it (0 to 255). With `onStdout`, standard output goes to it a write
- * at a time instead (each a Uint8Array of its own) and `stdout` is empty. A crash of the module
+ * at a time instead (each a Uint8Array of its own) and `stdout` is empty. `others` holds more
+ * files beside it, as [name, bytes] pairs (a student's work for --check). A crash of the module
  * rejects.
  */
-export async function runModule(module, args, name, bytes, onStdout = null) {
+export async function runModule(module, args, name, bytes, onStdout = null, others = []) {
   const stdout = new Collector(onStdout);
   const stderr = new Collector();
-  const folder = new PreopenDirectory(".", new Map([[name, new File(bytes, { readonly: true })]]));
+  const files = [[name, bytes], ...others].map(([file, data]) => [file, new File(data, { readonly: true })]);
+  const folder = new PreopenDirectory(".", new Map(files));
   const fds = [new OpenFile(new File([], { readonly: true })), stdout, stderr, folder];
   const shim = new WASI(args, [], fds, { debug: false });
   const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: shim.wasiImport });

@@ -34,7 +34,7 @@ function parsed(bytes) {
   return object;
 }
 
-self.onmessage = async ({ data: { module, args, name, bytes } }) => {
+self.onmessage = async ({ data: { module, args, name, bytes, others = [] } }) => {
   let parts = [];
   let lineSize = 0;
   let firstBytes = 0;
@@ -93,7 +93,7 @@ self.onmessage = async ({ data: { module, args, name, bytes } }) => {
   };
 
   try {
-    const run = await runModule(module, args, name, bytes, onStdout);
+    const run = await runModule(module, args, name, bytes, onStdout, others);
     // The end object comes last; the tail's reports go before it.
     const end = [];
     for (const line of tail) end.push(parsed(line));

@@ -1,7 +1,8 @@
 // The page in Debian's chromium, through puppeteer-core, served on 127.0.0.1 only: each example
 // chosen from the menu and solved (an LP example setting the LP format), problems and LPs typed
 // in, the tableau-only, exact and passes controls, compared with the native program's output as UTF-8
-// text: the reports, the highlighted pivots, the warning box and the status. Prints the page's
+// text: the reports, the highlighted pivots, the warning box and the status; and the check of a
+// student's work, its template and its marked cells. Prints the page's
 // start-up and speed; saves screenshots.
 // Usage: node browser.mjs SITE NATIVE CHROMIUM SCREENSHOT.png
 import { spawnSync } from "node:child_process";
@@ -557,6 +558,40 @@ try {
   await solveShown();
   const lpShot = screenshot.replace(/\.png$/, "-lp.png");
   await page.screenshot({ path: lpShot, fullPage: true });
+
+  // Check my work: the template into the work box, then the shipped work with its slip, checked
+  // in the page as the native program checks it; the slipped cell marked, the right ones quiet.
+  await page.select("#example", "dual_then_primal.txt");
+  await page.waitForFunction(() => document.getElementById("problem").value.startsWith("6"), { timeout: 10_000 });
+  await page.click('input[name="mode"][value="check"]');
+  check("check mode: the work box and the Check button, not the run's options", await page.evaluate(() =>
+    !document.getElementById("work-area").hidden && document.getElementById("solve").textContent === "Check" &&
+    getComputedStyle(document.querySelector(".options")).display === "none"));
+  await page.click("#template");
+  await page.waitForFunction(() => document.getElementById("work").value.includes("[1]"), { timeout: 10_000 });
+  const template = await page.$eval("#work", (work) => work.value);
+  const problemBytes = readFileSync(join(site, "examples", "dual_then_primal.txt"));
+  check("the template is the program's", template === nativeRun("dual_then_primal.txt", problemBytes, ["--template"]).stdout);
+  let checked = await solveShown();
+  check("the template checks as unfinished", checked.status === 2 && checked.verdict === "unfinished", `${checked.status} ${checked.verdict}`);
+  check("unfinished: the next pivot named", checked.detail === "Next pivot: tableau [0], row 1, column x3.", checked.detail);
+  const slipped = readFileSync(new URL("../../examples/dual_then_primal.work", import.meta.url), "utf8");
+  await page.$eval("#work", (work, text) => { work.value = text; }, slipped);
+  checked = await solveShown(true);
+  writeFileSync(join(scratch, "work.txt"), slipped);
+  writeFileSync(join(scratch, "dual_then_primal.txt"), problemBytes);
+  // --json is UTF-8.
+  const expected = JSON.parse(spawnSync(native, ["--json", "--check", "work.txt", "dual_then_primal.txt"], { cwd: scratch }).stdout.toString("utf8"));
+  check("the slip's status", checked.status === 1 && checked.verdict === "slip", `${checked.status} ${checked.verdict}`);
+  const marked = await page.evaluate(() => [...document.querySelectorAll("#check td.slip")].map((td) => ({ text: td.textContent, title: td.title })));
+  check("one cell marked, the slipped one", marked.length === 1 && marked[0].text === "4/3" && marked[0].title.includes("right 5/3"), JSON.stringify(marked));
+  const shownTables = await page.$$eval("#check table.work-tableau", (tables) => tables.length);
+  check("every tableau of the work shown", shownTables === expected.work.length, `${shownTables}`);
+  const findings = await page.$$eval("#check .work-findings li", (items) => items.map((li) => li.textContent));
+  check("the finding beside its tableau", findings.length === 1 && findings[0].startsWith("[2] row 2 (x5), column x2: wrong value: wrote 4/3, right 5/3"), findings.join(" | "));
+  check("the check's report is the program's", checked.text === expected.text, JSON.stringify([checked.text.slice(-80), expected.text.slice(-80)]));
+  await page.screenshot({ path: screenshot.replace(/\.png$/, "-check.png"), fullPage: true });
+  await page.click('input[name="mode"][value="solve"]');
 
   check("no request beyond the page's own files", foreign.length === 0, foreign.join(" "));
   check("no error in the page", pageErrors.length === 0, pageErrors.join(" | "));
