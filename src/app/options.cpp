@@ -85,6 +85,8 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
   if (options.work && (options.tableau || options.passes || options.workTemplate)) {
     return refused(format(messages::kCheckAlone));
   }
+  if (options.work == "-" && options.file == "-")
+    return refused(format(messages::kOneStandardInput));
   if (options.workTemplate && (options.tableau || options.passes || options.json)) {
     return refused(format(messages::kTemplateAlone));
   }

@@ -28,15 +28,16 @@ void refuse(std::string_view error, std::string_view path, Output& out, Diagnost
   if (!diagnostics.outputIsTerminal()) diagnostics.plain(refusal);
 }
 
-int readWholeFile(const std::string& path, std::string& text) {
+int readWholeFile(const std::string& path, std::string& text, bool dashIsInput) {
   errno = 0;
-  std::FILE* const file = console::openForReading(path.c_str());
+  const bool input = dashIsInput && path == "-";
+  std::FILE* const file = input ? console::standardInput() : console::openForReading(path.c_str());
   if (file == nullptr) return errno != 0 ? errno : ENOENT;
   char block[1 << 16];
   std::size_t got = 0;
   while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
   const int readErrno = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(file);
+  if (!input) std::fclose(file);
   return readErrno;
 }
 

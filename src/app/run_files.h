@@ -18,6 +18,7 @@ void cannotOpen(int systemErrno, std::string_view path, Output& out, Diagnostics
 /// terminal.
 void refuse(std::string_view error, std::string_view path, Output& out, Diagnostics& diagnostics);
 /// The whole of a file; the system's error number when it cannot be opened or read, else 0.
-int readWholeFile(const std::string& path, std::string& text);
+/// With `dashIsInput`, a lone "-" is standard input.
+int readWholeFile(const std::string& path, std::string& text, bool dashIsInput = false);
 
 }  // namespace dsimplex

@@ -33,7 +33,8 @@ std::optional<ExactProblem> problemOf(const Options& options, Output& out,
                                       Diagnostics& diagnostics) {
   const std::string& path = *options.file;
   std::string text;
-  if (const int systemErrno = readWholeFile(path, text); systemErrno != 0) {
+  // With --check or --template, a lone "-" is standard input.
+  if (const int systemErrno = readWholeFile(path, text, true); systemErrno != 0) {
     cannotOpen(systemErrno, path, out, diagnostics);
     return std::nullopt;
   }
@@ -211,7 +212,7 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, 
   if (!problem) return kExitFailure;
   const std::string& path = *options.work;
   std::string bytes;
-  if (const int systemErrno = readWholeFile(path, bytes); systemErrno != 0) {
+  if (const int systemErrno = readWholeFile(path, bytes, true); systemErrno != 0) {
     cannotOpen(systemErrno, path, out, diagnostics);
     return kExitFailure;
   }

@@ -26,5 +26,7 @@ bool flush(Channel channel);
 /// Opens the file named by `path`, a command-line argument as portableMain receives it, for
 /// reading in binary mode; null when it cannot be opened, with errno saying why.
 std::FILE* openForReading(const char* path);
+/// Standard input, switched to binary mode where the platform has a text mode.
+std::FILE* standardInput();
 
 }  // namespace dsimplex::console

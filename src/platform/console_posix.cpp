@@ -58,4 +58,6 @@ bool flush(Channel channel) { return std::fflush(fileOf(channel)) == 0; }
 
 std::FILE* openForReading(const char* path) { return std::fopen(path, "rb"); }
 
+std::FILE* standardInput() { return stdin; }
+
 }  // namespace dsimplex::console

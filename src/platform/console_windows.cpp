@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -97,6 +99,12 @@ bool flush(Channel channel) { return std::fflush(fileOf(channel)) == 0; }
 
 std::FILE* openForReading(const char* path) {
   return _wfopen(toWide(CP_UTF8, path).c_str(), L"rb");
+}
+
+std::FILE* standardInput() {
+  // A work piped in keeps its bytes: no CR LF translation, no end at a Ctrl+Z.
+  _setmode(_fileno(stdin), _O_BINARY);
+  return stdin;
 }
 
 }  // namespace dsimplex::console

@@ -215,6 +215,22 @@ TEST(CommandLine, OptionsInTheGnuManner) {
        "",
        "dsimplex: option --tableau is valid only with --lp\n" + kRefusedTail,
        255},
+      {{"--check", textbook, "--passes", "2", textbook},
+       "",
+       "dsimplex: option --check does not combine with --tableau, --passes or --template\n" +
+           kRefusedTail,
+       255},
+      {{"--template", "--json", textbook},
+       "",
+       "dsimplex: option --template does not combine with --tableau, --passes or --json\n" +
+           kRefusedTail,
+       255},
+      {{"--check", "-", "-"},
+       "",
+       "dsimplex: with --check, at most one of WORK and FILE can be \"-\", standard input\n" +
+           kRefusedTail,
+       255},
+      {{textbook, "--check"}, "", "dsimplex: option --check needs a value\n" + kRefusedTail, 255},
       // Without a file, options or not, the old message.
       {{"--"}, "Missing argument\n", "dsimplex: usage: dsimplex [OPTION]... FILE\n", 255},
       {{"--passes", "5"},
