@@ -248,7 +248,10 @@ int printWorkTemplate(const Options& options, Output& out, Diagnostics& diagnost
   if (!problem) return kExitFailure;
   ExactTableau start = exactStartingTableau(*problem);
   ExactBudget budget(kExactRunUnits);
-  computeExactEvaluationRow(problem->cost, start, budget);
+  if (!computeExactEvaluationRow(problem->cost, start, budget)) {
+    refuse(format(messages::kTemplateOutgrowsBound), *options.file, out, diagnostics);
+    return kExitFailure;
+  }
   const std::size_t n = problem->columnCount();
   std::string text =
       "# dsimplex --check WORK FILE checks this work; fill in [1] and on.\n[0]\nCi Bi";

@@ -76,6 +76,8 @@ inline constexpr Template<0> kCheckAlone =
     "option --check does not combine with --tableau, --passes or --template";
 inline constexpr Template<0> kOneStandardInput =
     "with --check, at most one of WORK and FILE can be \"-\", standard input";
+inline constexpr Template<0> kTemplateOutgrowsBound =
+    "its starting evaluation row outgrows the bound of exact work";
 inline constexpr Template<0> kTemplateAlone =
     "option --template does not combine with --tableau, --passes or --json";
 

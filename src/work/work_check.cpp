@@ -1,6 +1,7 @@
 #include "work/work_check.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "exact/exact_tableau.h"
@@ -26,7 +27,7 @@ class Checker {
     result_.tableaux = work_.tableaux.size();
     bool goesOn = startStep();
     for (std::size_t k = 1; goesOn && k < work_.tableaux.size(); ++k) {
-      result_.stepsChecked = k;
+      result_.stepsChecked = std::max(result_.stepsChecked, k);
       goesOn = step(k) && !budget_.spent();
     }
     if (goesOn) {
@@ -216,12 +217,16 @@ class Checker {
 
   void checkCi(const WrittenRow& row, const WorkFinding& where) {
     if (!row.ci || !row.basic) return;
+    // The same wrong Ci copied on is the same slip, found once.
+    const auto copied = wrongCi_.find(*row.basic);
+    if (copied != wrongCi_.end() && row.ci->filled && row.ci->value == copied->second) return;
     WorkFinding f = where;
     f.kind = f.kind == WorkFindingKind::Start ? WorkFindingKind::Start : WorkFindingKind::Cell;
     f.column = "Ci";
     f.how.kind = Derivation::Kind::CostOfBasic;
-    Rational unused;
-    judge(*row.ci, problem_.cost[*row.basic], {}, f, unused);
+    Rational kept;
+    judge(*row.ci, problem_.cost[*row.basic], {}, f, kept);
+    if (kept != problem_.cost[*row.basic]) wrongCi_[*row.basic] = kept;
   }
 
   // A row count or a column not shown outside the basis: the check cannot go on.
@@ -342,6 +347,7 @@ class Checker {
       add(at(WorkFindingKind::Unfilled, k, k));
       result_.next = asPlaced(ruleAt(reference_));
       result_.nextTableau = k - 1;
+      result_.stepsChecked = k + 1;
       return false;
     }
     if (repeated || leaving.size() != 1 || entering.size() != 1) {
@@ -424,7 +430,9 @@ class Checker {
     // One name out and one in: every row of the method's order stands once in tableau k.
     const std::vector<std::size_t> placesAfter = *placesOf(after, right.basis);
     const std::size_t newPivotPlace = placesAfter[r];
-    const ExactTableau written = valuesOf(after, placesAfter, nullptr);
+    // A cell not filled in stands at its right value in the sums over tableau k, so that no
+    // other way of doing the step is built on a 0 the work never wrote.
+    const ExactTableau written = valuesOf(after, placesAfter, &right);
     ExactTableau next = right;
     for (std::size_t e = 0; e < right.rowCount(); ++e) {
       if (budget_.spent()) return false;
@@ -547,6 +555,7 @@ class Checker {
   ExactBudget& budget_;
   ExactTableau reference_;           ///< the tableau before the step, rows in the method's order
   std::vector<std::size_t> places_;  ///< where each of its rows stands in the tableau written
+  std::map<std::size_t, Rational> wrongCi_;  ///< a wrong Ci found, by its basic variable
   bool primal_ = false;
   WorkCheck result_;
 };

@@ -172,7 +172,8 @@ std::optional<WorkReadError> readNumber(const Token& token, std::size_t line, Wr
     boost::multiprecision::cpp_int scale = 1;
     for (std::size_t k = 0; k < fraction.size(); ++k) scale *= 10;
     cell.value = Rational(integer(whole) * scale + integer(fraction), scale);
-    cell.decimals = static_cast<int>(fraction.size());
+    // "8." is the whole number 8, not a decimal of no places that any value within 1 matches.
+    cell.decimals = fraction.empty() ? -1 : static_cast<int>(fraction.size());
   } else {
     if (!allDigits(digits)) return refuse(notANumber);
     cell.value = Rational(integer(digits));
@@ -193,6 +194,8 @@ bool isReportDecoration(const std::vector<Token>& tokens) {
     return true;
   }
   if (first.starts_with("X=") || first.starts_with("Z=")) return true;
+  // An LP run's line of the objective, "Целевая функция: ...".
+  if (first == "\xD0\xA6\xD0\xB5\xD0\xBB\xD0\xB5\xD0\xB2\xD0\xB0\xD1\x8F") return true;
   return std::all_of(tokens.begin(), tokens.end(), [](const Token& t) {
     return t.text.find_first_not_of("=-") == std::string::npos;
   });
@@ -226,7 +229,22 @@ class Reader {
 
   std::optional<WorkReadError> line(std::string_view text, std::size_t number) {
     std::vector<Token> tokens = tokensOf(text);
-    if (tokens.empty()) return std::nullopt;
+    // An LP run's column map, pasted, runs to the first blank line; its answer to the end.
+    if (section_ == Section::ColumnMap && tokens.empty()) section_ = Section::Work;
+    if (section_ != Section::Work || tokens.empty()) return std::nullopt;
+    const std::string& first = tokens[0].text;
+    if (first == "\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB1\xD1\x86\xD1\x8B") {  // "Столбцы"
+      section_ = Section::ColumnMap;
+      return std::nullopt;
+    }
+    // "Переменные", or the note "Проверка ..." when the answer is the check's, not the run's.
+    if (first ==
+            "\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xBD\xD1\x8B"
+            "\xD0\xB5" ||
+        first == "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0") {
+      section_ = Section::Answer;
+      return std::nullopt;
+    }
     if (tokens.size() == 1 && tokens[0].text.size() >= 3 && tokens[0].text.front() == '[' &&
         tokens[0].text.back() == ']') {
       label_ = tokens[0].text;
@@ -286,11 +304,13 @@ class Reader {
         slots.push_back({Slot::Kind::Column, *column});
       }
     }
-    // The report's full table names only the columns; Ci and Bi come first.
-    if (!bi) slots.insert(slots.begin(), {Slot::Kind::Bi, 0});
-    const bool ci = std::any_of(slots.begin(), slots.end(),
-                                [](const Slot& s) { return s.kind == Slot::Kind::Ci; });
-    if (!ci && !bi) slots.insert(slots.begin(), {Slot::Kind::Ci, 0});
+    // The report's full table names only the columns: Ci, if written, and Bi come first. A
+    // header that names Ci but not Bi has Bi after Ci.
+    const auto ci = std::find_if(slots.begin(), slots.end(),
+                                 [](const Slot& s) { return s.kind == Slot::Kind::Ci; });
+    ciWritten_ = ci != slots.end();
+    if (!bi) slots.insert(ciWritten_ ? ci + 1 : slots.begin(), {Slot::Kind::Bi, 0});
+    if (!ciWritten_ && !bi) slots.insert(slots.begin(), {Slot::Kind::Ci, 0});
     header_ = std::move(slots);
     return std::nullopt;
   }
@@ -321,7 +341,11 @@ class Reader {
         header_ ? *header_ : fullSlots(columns_, values.size() == columns_ + 2);
     const auto ciSlot = std::find_if(slots.begin(), slots.end(),
                                      [](const Slot& s) { return s.kind == Slot::Kind::Ci; });
-    if (values.size() + 1 == slots.size() && ciSlot != slots.end()) slots.erase(ciSlot);
+    // Ci is optional unless a header names it; the Z row may leave out its placeholder.
+    if (values.size() + 1 == slots.size() && ciSlot != slots.end() &&
+        (z || !header_ || !ciWritten_)) {
+      slots.erase(ciSlot);
+    }
     if (values.size() != slots.size()) {
       const std::size_t at = values.empty() ? tokens[0].column : values.back().column;
       const std::size_t entries = static_cast<std::size_t>(std::count_if(
@@ -365,8 +389,11 @@ class Reader {
     return std::nullopt;
   }
 
+  enum class Section { Work, ColumnMap, Answer };
+  Section section_ = Section::Work;
   std::size_t columns_;
   std::optional<std::vector<Slot>> header_;
+  bool ciWritten_ = false;  ///< the header names Ci
   std::string label_;
   WrittenTableau pending_;
   WrittenWork work_;

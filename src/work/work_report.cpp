@@ -1,5 +1,6 @@
 #include "work/work_report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "numbers/fraction_text.h"
@@ -205,7 +206,11 @@ void printWorkCheck(const WorkCheck& check, const WrittenWork& work, Output& out
       out.write(std::to_string(step) + " ([" + std::to_string(step - 1) + "] -> [" +
                 std::to_string(step) + "]): ");
     }
-    out.write(check.stepRight[step] ? wt::kRight : wt::kSlip);
+    const bool unfilled =
+        std::any_of(check.findings.begin(), check.findings.end(), [&](const WorkFinding& f) {
+          return f.step == step && f.kind == WorkFindingKind::Unfilled;
+        });
+    out.write(!check.stepRight[step] ? wt::kSlip : unfilled ? wt::kUnfilledStep : wt::kRight);
     out.write(".\n");
     if (check.stepRight[step]) ++right;
     std::size_t shown = 0;

@@ -142,4 +142,7 @@ inline constexpr std::string_view kRoundedNote =
     "\xF7\xE8\xF1\xEB\xE0\xEC \xF0\xE0\xE1\xEE\xF2\xFB, \xE0 \xED\xE5 \xEF\xEE "
     "\xF2\xEE\xF7\xED\xFB\xEC";
 
+// "не заполнено"
+inline constexpr std::string_view kUnfilledStep = "\xED\xE5 \xE7\xE0\xEF\xEE\xEB\xED\xE5\xED\xEE";
+
 }  // namespace dsimplex::work_texts

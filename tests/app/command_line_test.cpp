@@ -122,13 +122,14 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases())
                          });
 
 // The program's own report, pasted as a student's work, passes the check of its problem: every
-// golden case and example, in either layout and with --exact, except where the float run itself
-// parts from the method in exact arithmetic.
+// golden case and example, in either layout, with --exact and with --lp (its column map and
+// answer), except where the float run itself parts from the method in exact arithmetic.
 TEST(CheckOfWork, TheProgramsOwnReportsPass) {
   const std::map<std::string, int> parts = {
       {"ratio_limit_empty", 1},         // the ratio limit stops a pivot the fractions take
       {"ratio_limit_unbounded", 1},     // the same
       {"unbounded_singular_basis", 1},  // a pivot on a rounding residue
+      {"production_mix.lp", 1},         // the ratio limit, as in ratio_limit_unbounded
       {"infinities", 255},              // "inf" is no number of a work
       {"overflowing_objective", 255},
       {"zero_cost_infinite_rhs", 255},
@@ -138,13 +139,16 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
   const std::string work =
       (std::filesystem::temp_directory_path() / "dsimplex-own-work.txt").string();
   for (const GoldenCase& c : goldenCases()) {
-    if (c.lp() || c.work() || c.problem == "malformed" || c.problem == "empty") continue;
+    if (c.work() || c.problem == "malformed" || c.problem == "empty") continue;
     const ChildRun run = runBinary(c.args(), {.directory = c.folder});
     {
       std::ofstream out(work, std::ios::binary);
       out << run.rawOut;
     }
-    const ChildRun check = runBinary({"--check", work, c.folder + "/" + c.file()});
+    const std::string problem = c.folder + "/" + c.file();
+    const ChildRun check =
+        runBinary(c.lp() ? std::vector<std::string>{"--lp", "--check", work, problem}
+                         : std::vector<std::string>{"--check", work, problem});
     const auto expected = parts.find(c.problem);
     EXPECT_EQ(check.status, expected == parts.end() ? 0 : expected->second)
         << c.name() << ":\n"

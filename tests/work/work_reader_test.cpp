@@ -29,6 +29,7 @@ TEST(WorkReader, ReadsEachNumberAsWritten) {
       {"x1 0 010 1 0 0", q(10), -1, false},  // decimal, not octal
       {"x1 0 08/09 1 0 0", q(8, 9), -1, false},
       {"x1 0 0.08 1 0 0", q(2, 25), 2, false},
+      {"x1 0 8. 1 0 0", q(8), -1, false},  // a whole number, matched exactly
       {"x1 0 \xE2\x88\x92"
        "0.25 1 0 0",
        q(-1, 4), 2, false},  // U+2212
@@ -76,10 +77,16 @@ TEST(WorkReader, RefusesWithTheLineAndColumn) {
     std::size_t column;
     const char* reason;
   } cases[] = {
-      {"x1 0 1/0 1 0 0\n", 1, 6, "denominator 0"}, {"x1 0 1.2.3 1 0 0\n", 1, 6, "is not a number"},
-      {"y1 0 1 1 0 0\n", 1, 1, "begins no row"},   {"x4 0 1 1 0 0\n", 1, 1, "columns are x1 to x3"},
-      {"x1 0 1 1\n", 1, 8, "holds 3 numbers"},     {"x1 0 1 1 0 0\n", 1, 1, "has no Z row"},
-      {"\n# nothing\n", 1, 1, "no tableau"},       {"x1 x1\n", 1, 4, "twice in the header"},
+      {"x1 0 1/0 1 0 0\n", 1, 6, "denominator 0"},
+      {"x1 0 1.2.3 1 0 0\n", 1, 6, "is not a number"},
+      {"y1 0 1 1 0 0\n", 1, 1, "begins no row"},
+      {"x4 0 1 1 0 0\n", 1, 1, "columns are x1 to x3"},
+      {"x1 0 1 1\n", 1, 8, "holds 3 numbers"},
+      {"x1 0 1 1 0 0\n", 1, 1, "has no Z row"},
+      {"\n# nothing\n", 1, 1, "no tableau"},
+      {"x1 x1\n", 1, 4, "twice in the header"},
+      // A header that names Ci takes no row without it.
+      {"Ci Bi x1 x2 x3\nx1 5 1 0 0\n", 2, 10, "holds 4 numbers"},
   };
   for (const auto& c : cases) {
     const auto read = readWork(c.text, 3);
@@ -89,6 +96,14 @@ TEST(WorkReader, RefusesWithTheLineAndColumn) {
     EXPECT_EQ(error.column, c.column) << c.text;
     EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.text << ": " << error.reason;
   }
+}
+
+TEST(WorkReader, AHeaderOfCiWithoutBiPutsBiAfterCi) {
+  const auto read = readWork("Ci x1 x2 x3\nx1 7 5 1 0 0\nx2 0 1 0 1 0\nZ - 0 -1 0 0\n", 3);
+  ASSERT_TRUE(std::holds_alternative<WrittenWork>(read));
+  const WrittenRow& row = std::get<WrittenWork>(read).tableaux[0].rows[0];
+  EXPECT_EQ(row.ci->value, q(7));
+  EXPECT_EQ(row.bi.value, q(5));
 }
 
 TEST(WorkReader, ReadsWindows1251AndUtf8Alike) {
