@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -136,8 +137,12 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
       {"cycling", 2},     // the pass limit ran out
       {"pass_limit", 2},  // the same
   };
-  const std::string work =
-      (std::filesystem::temp_directory_path() / "dsimplex-own-work.txt").string();
+  // A name of its own: the builds of one machine (CI's sanitizer, memcheck and Windows blocks)
+  // run this test at the same time.
+  const std::string work = (std::filesystem::temp_directory_path() /
+                            ("dsimplex-own-work-" + std::to_string(std::random_device{}()) + "-" +
+                             std::to_string(std::random_device{}()) + ".txt"))
+                               .string();
   for (const GoldenCase& c : goldenCases()) {
     if (c.work() || c.problem == "malformed" || c.problem == "empty") continue;
     const ChildRun run = runBinary(c.args(), {.directory = c.folder});

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "app/child_process.h"
@@ -22,8 +23,10 @@ TEST(LpInput, SolvesAsItsTableauFileDoes) {
     const ChildRun tableau = runBinary({"--lp", "--tableau", examplePath(name)});
     ASSERT_EQ(tableau.status, 0) << name << tableau.err;
     EXPECT_EQ(tableau.err, "") << name;
+    // A name of its own: the builds of one machine run this test at the same time.
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("dsimplex-lp-tableau-" + name + ".txt");
+        std::filesystem::temp_directory_path() /
+        ("dsimplex-lp-tableau-" + std::to_string(std::random_device{}()) + "-" + name + ".txt");
     std::ofstream(file, std::ios::binary) << tableau.rawOut;
     const ChildRun asFile = runBinary({file.string()});
     std::filesystem::remove(file);
