@@ -26,9 +26,11 @@ class Checker {
   WorkCheck run() {
     result_.tableaux = work_.tableaux.size();
     bool goesOn = startStep();
+    if (goesOn) checkSolutionLines(0);
     for (std::size_t k = 1; goesOn && k < work_.tableaux.size(); ++k) {
       result_.stepsChecked = std::max(result_.stepsChecked, k);
       goesOn = step(k) && !budget_.spent();
+      if (goesOn) checkSolutionLines(k);
     }
     if (goesOn) {
       result_.stepsChecked = work_.tableaux.size();
@@ -503,6 +505,26 @@ class Checker {
     reference_ = std::move(next);
     places_ = placesAfter;
     return true;
+  }
+
+  // The X and Z lines after tableau k against its basic solution as the check has it.
+  void checkSolutionLines(std::size_t k) {
+    const WrittenTableau& w = work_.tableaux[k];
+    const std::vector<Rational> x = basicSolution(reference_);
+    Rational unused;
+    for (std::size_t j = 0; j < w.x.size() && j < x.size(); ++j) {
+      WorkFinding f = at(WorkFindingKind::Cell, k, k);
+      f.column = "X";
+      f.basic = nameOf(j);
+      f.how.kind = Derivation::Kind::Solution;
+      judge(w.x[j], x[j], {}, f, unused);
+    }
+    if (w.zLine) {
+      WorkFinding f = at(WorkFindingKind::Z, k, k);
+      f.column = "Z";
+      f.how.kind = Derivation::Kind::Solution;
+      judge(*w.zLine, reference_.objectiveValue, {}, f, unused);
+    }
   }
 
   // A rule's choice with its row as the place where it stands in the tableau written.

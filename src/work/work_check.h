@@ -37,6 +37,7 @@ struct Derivation {
     Divide,       ///< the pivot row: a / pivot
     Subtract,     ///< another row: a - factor * b, b of the new pivot row
     CostOfBasic,  ///< Ci: the cost of the row's basic variable
+    Solution,     ///< X or Z of the line after the tableau, from its basis
   } kind = Kind::None;
   Rational a;
   Rational factor;  ///< or the pivot

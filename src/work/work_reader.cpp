@@ -193,7 +193,6 @@ bool isReportDecoration(const std::vector<Token>& tokens) {
       first.starts_with("\xD0\xA0\xD0\xB0\xD0\xB7\xD1\x80\xD0\xB5")) {  // "Разре"
     return true;
   }
-  if (first.starts_with("X=") || first.starts_with("Z=")) return true;
   // An LP run's line of the objective, "Целевая функция: ...".
   if (first == "\xD0\xA6\xD0\xB5\xD0\xBB\xD0\xB5\xD0\xB2\xD0\xB0\xD1\x8F") return true;
   return std::all_of(tokens.begin(), tokens.end(), [](const Token& t) {
@@ -250,6 +249,7 @@ class Reader {
       label_ = tokens[0].text;
       return std::nullopt;
     }
+    if (first.starts_with("X=(") || first.starts_with("Z=")) return solutionLine(tokens, number);
     if (isReportDecoration(tokens)) return std::nullopt;
     if (const std::optional<Verdict> verdict = verdictOf(tokens)) {
       if (work_.verdict) return WorkReadError{number, tokens[0].column, "a second verdict line"};
@@ -274,6 +274,39 @@ class Reader {
   }
 
  private:
+  // The report's "X=(x1, x2, ...)" and "Z=..." lines, kept with the tableau before them.
+  std::optional<WorkReadError> solutionLine(std::vector<Token> tokens, std::size_t number) {
+    if (work_.tableaux.empty() || !pending_.rows.empty()) {
+      return WorkReadError{number, tokens[0].column, "an X or Z line belongs after a tableau"};
+    }
+    WrittenTableau& t = work_.tableaux.back();
+    const bool x = tokens[0].text.starts_with("X=(");
+    tokens[0].text.erase(0, x ? 3 : 2);
+    tokens[0].column += x ? 3 : 2;
+    if (tokens[0].text.empty()) tokens.erase(tokens.begin());
+    if (x && !tokens.empty() && tokens.back().text.ends_with(')')) tokens.back().text.pop_back();
+    if (x && !tokens.empty() && tokens.back().text.empty()) tokens.pop_back();
+    if (x ? tokens.size() != columns_ : tokens.size() != 1) {
+      return WorkReadError{number, 1,
+                           x ? "an X line holds " + std::to_string(tokens.size()) +
+                                   " values; the problem has " + std::to_string(columns_) +
+                                   " columns"
+                             : "a Z line holds one value"};
+    }
+    std::vector<WrittenCell> cells(tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (std::optional<WorkReadError> error = readNumber(tokens[k], number, cells[k])) {
+        return error;
+      }
+    }
+    if (x) {
+      t.x = std::move(cells);
+    } else {
+      t.zLine = std::move(cells[0]);
+    }
+    return std::nullopt;
+  }
+
   static bool isHeader(const std::vector<Token>& tokens) {
     bool name = false;
     for (const Token& t : tokens) {

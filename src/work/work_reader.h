@@ -39,7 +39,9 @@ struct WrittenRow {
 struct WrittenTableau {
   std::vector<WrittenRow> rows;
   WrittenRow z;
-  std::string label;  ///< "[k]" when one came before it
+  std::string label;                 ///< "[k]" when one came before it
+  std::vector<WrittenCell> x;        ///< an "X=(...)" line after it, one value per column
+  std::optional<WrittenCell> zLine;  ///< a "Z=..." line after it
 };
 
 struct WrittenWork {

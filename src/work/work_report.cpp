@@ -42,7 +42,10 @@ void place(Output& out, const WorkFinding& f) {
     out.write(wt::kRow);
     out.write(std::to_string(*f.row) + " (" + f.basic + ")");
   }
-  if (!f.column.empty()) {
+  if (f.column == "X") {
+    out.write(", X: ");
+    out.write(f.basic);
+  } else if (!f.column.empty()) {
     out.write(wt::kColumn);
     out.write(f.column);
   }
@@ -58,6 +61,9 @@ void derivation(Output& out, const WorkFinding& f) {
       return;
     case Derivation::Kind::CostOfBasic:
       out.write(wt::kCostOfBasic);
+      return;
+    case Derivation::Kind::Solution:
+      out.write(wt::kFromBasis);
       return;
     case Derivation::Kind::Divide:
       out.write("; ");

@@ -145,4 +145,8 @@ inline constexpr std::string_view kRoundedNote =
 // "не заполнено"
 inline constexpr std::string_view kUnfilledStep = "\xED\xE5 \xE7\xE0\xEF\xEE\xEB\xED\xE5\xED\xEE";
 
+// " (по базису таблицы)"
+inline constexpr std::string_view kFromBasis =
+    " (\xEF\xEE \xE1\xE0\xE7\xE8\xF1\xF3 \xF2\xE0\xE1\xEB\xE8\xF6\xFB)";
+
 }  // namespace dsimplex::work_texts

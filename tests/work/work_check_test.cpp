@@ -134,6 +134,10 @@ TEST(WorkCheck, TheFirstSlipIsNamedWhereItIs) {
        Z, 1, 4, "Z"},
       {"Z", kT0 + replaced(kT1, "Z - 12", "Z - 13"), Z, 1, 4, "Z"},
       {"a start", replaced(kT0, "x5 0 8", "x5 0 9"), Start, 0, 2, "Bi"},
+      // The report's lines after a tableau: X of its basis and Z.
+      {"an X line", kT0 + kT1 + "X=(0.00, 0.00, 3.00, 0.00, 6.00, 3.00)\n", Cell, 1, std::nullopt,
+       "X"},
+      {"a Z line", kT0 + kT1 + "Z=13\n", Z, 1, std::nullopt, "Z"},
       {"a verdict too early", kT0 + kT1 + kT2 + "optimal\n", Verdict, 2, std::nullopt, ""},
       // x1 enters in place of the rule's x3 (the largest ratio is -4 / -1 = 4).
       {"the pivot column",

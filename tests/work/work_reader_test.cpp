@@ -71,6 +71,7 @@ TEST(WorkReader, LayoutsAndLabels) {
 }
 
 TEST(WorkReader, RefusesWithTheLineAndColumn) {
+  const std::string shortX = oneTableau("x1 0 5 1 0 0") + "X=(1, 2)\n";
   const struct {
     const char* text;
     std::size_t line;
@@ -85,6 +86,8 @@ TEST(WorkReader, RefusesWithTheLineAndColumn) {
       {"x1 0 1 1 0 0\n", 1, 1, "has no Z row"},
       {"\n# nothing\n", 1, 1, "no tableau"},
       {"x1 x1\n", 1, 4, "twice in the header"},
+      {"X=(1, 2)\n", 1, 1, "belongs after a tableau"},
+      {shortX.c_str(), 4, 1, "holds 2 values"},
       // A header that names Ci takes no row without it.
       {"Ci Bi x1 x2 x3\nx1 5 1 0 0\n", 2, 10, "holds 4 numbers"},
   };
