@@ -13,6 +13,7 @@ const KINDS = {
   verdict: "verdict",
   unfilled: "not filled in",
   tie: "note",
+  convention: "note: the Z row's sign",
 };
 
 /** One finding in a line of English, from its fields. */

@@ -84,6 +84,8 @@ std::string_view kindName(WorkFindingKind kind) {
       return "unfilled";
     case WorkFindingKind::Tie:
       return "tie";
+    case WorkFindingKind::Convention:
+      return "convention";
   }
   return {};
 }

@@ -186,6 +186,7 @@ class Checker {
     places_ = *places;
     reference_ = start;
     const ExactTableau& expected = start;
+    decideSigns(w, start);
     for (std::size_t i = 0; i < start.rowCount(); ++i) {
       const WrittenRow& row = w.rows[places_[i]];
       WorkFinding f = at(WorkFindingKind::Start, 0, 0);
@@ -207,14 +208,62 @@ class Checker {
     z.how.kind = Derivation::Kind::Problem;
     WorkFinding value = z;
     value.column = "Z";
-    judge(w.z.bi, expected.objectiveValue, {}, value, reference_.objectiveValue);
+    judgeZ(w.z.bi, expected.objectiveValue, {}, value, reference_.objectiveValue);
     for (std::size_t j = 0; j < columns(); ++j) {
       if (!w.z.entries[j]) continue;
       WorkFinding cell = z;
       cell.column = nameOf(j);
-      judge(*w.z.entries[j], expected.delta[j], {}, cell, reference_.delta[j]);
+      judgeEvaluation(*w.z.entries[j], expected.delta[j], {}, cell, reference_.delta[j]);
     }
     return true;
+  }
+
+  // The Z row's sign, decided once from tableau 0: every entry written opposite to the method's
+  // (c - z in place of z - c), and Ci too (a minimisation written as such). The first primal
+  // pivot then tells the c - z convention from a slip.
+  void decideSigns(const WrittenTableau& w, const ExactTableau& start) {
+    const auto allOpposite = [](const auto& cells, const auto& values) {
+      bool differs = false;
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const WrittenCell* cell = cells(k);
+        if (cell == nullptr || !cell->filled) continue;
+        if (!matchesValue(*cell, -values[k])) return false;
+        differs = differs || !matchesValue(*cell, values[k]);
+      }
+      return differs;
+    };
+    opposite_ = allOpposite(
+        [&](std::size_t j) { return w.z.entries[j] ? &*w.z.entries[j] : nullptr; }, start.delta);
+    std::vector<Rational> costs;
+    for (const std::size_t column : start.basis) costs.push_back(problem_.cost[column]);
+    negatedCosts_ = opposite_ && allOpposite(
+                                     [&](std::size_t i) {
+                                       const WrittenRow& row = w.rows[places_[i]];
+                                       return row.ci ? &*row.ci : nullptr;
+                                     },
+                                     costs);
+  }
+
+  Rational signed_(const Rational& value) const { return opposite_ ? Rational(-value) : value; }
+
+  // An evaluation entry in the work's sign; the reference keeps the method's.
+  void judgeEvaluation(const WrittenCell& cell, const Rational& right, std::vector<Rational> also,
+                       WorkFinding where, Rational& reference) {
+    for (Rational& other : also) other = signed_(other);
+    judge(cell, signed_(right), also, std::move(where), reference);
+    reference = signed_(reference);
+  }
+
+  // Z in either sign where the Z row is opposite: a c - z row keeps Z as it is, a minimisation
+  // negates it.
+  void judgeZ(const WrittenCell& cell, const Rational& right, std::vector<Rational> also,
+              WorkFinding where, Rational& reference) {
+    if (opposite_) also.push_back(-right);
+    judge(cell, right, also, std::move(where), reference);
+    if (opposite_ && cell.filled && reference == cell.value && !matchesValue(cell, right) &&
+        matchesValue(cell, -right)) {
+      reference = right;
+    }
   }
 
   void checkCi(const WrittenRow& row, const WorkFinding& where) {
@@ -226,9 +275,11 @@ class Checker {
     f.kind = f.kind == WorkFindingKind::Start ? WorkFindingKind::Start : WorkFindingKind::Cell;
     f.column = "Ci";
     f.how.kind = Derivation::Kind::CostOfBasic;
+    const Rational cost =
+        negatedCosts_ ? Rational(-problem_.cost[*row.basic]) : problem_.cost[*row.basic];
     Rational kept;
-    judge(*row.ci, problem_.cost[*row.basic], {}, f, kept);
-    if (kept != problem_.cost[*row.basic]) wrongCi_[*row.basic] = kept;
+    judge(*row.ci, cost, {}, f, kept);
+    if (kept != cost) wrongCi_[*row.basic] = kept;
   }
 
   // A row count or a column not shown outside the basis: the check cannot go on.
@@ -386,13 +437,28 @@ class Checker {
     }
     const bool primalBefore = primal_;
     const RuleChoice rule = ruleAt(reference_);
-    if (rule.verdict || rule.row != r + 1 || rule.column != s) {
+    bool signSlip = false;
+    if (opposite_ && !signsDecided_ && !rule.dual) {
+      signsDecided_ = true;
+      signSlip = !rule.verdict && rule.column != s && columnOfMostNegative(before) == s;
+      if (signSlip) {
+        // The method's rule on an opposite row: the row's sign is the slip, in tableau 0, and
+        // the pivot it led to no second one.
+        WorkFinding f = at(WorkFindingKind::Z, 0, 0);
+        name(f, work_.tableaux[0], work_.tableaux[0].rows.size());
+        add(std::move(f));
+      } else {
+        noteConvention();
+      }
+    }
+    if (!signSlip && (rule.verdict || rule.row != r + 1 || rule.column != s)) {
       const bool tie = !rule.verdict && tiesWithRule(reference_, rule, r, s);
       // Rounded numbers may lead the rule elsewhere than exact ones (-0.01 for a 0): a pivot
       // that the rule takes on the numbers as written is no slip.
       bool asWrittenRule = false;
       if (!tie) {
-        const ExactTableau shown = valuesOf(before, places_, &reference_);
+        ExactTableau shown = valuesOf(before, places_, &reference_);
+        for (Rational& entry : shown.delta) entry = signed_(entry);
         const bool primalAfter = primal_;
         primal_ = primalBefore;
         const RuleChoice onShown = ruleAt(shown);
@@ -486,8 +552,9 @@ class Checker {
     value.how = {Derivation::Kind::Subtract, reference_.objectiveValue,
                  reference_.delta[s],        right.rhs[r],
                  after.rows.size() + 1,      newPivotPlace + 1};
-    judge(after.z.bi, right.objectiveValue, {fromWritten.objectiveValue, sum}, value,
-          next.objectiveValue);
+    judgeZ(after.z.bi, right.objectiveValue,
+           {fromWritten.objectiveValue, negatedCosts_ ? Rational(-sum) : sum}, value,
+           next.objectiveValue);
     for (std::size_t j = 0; j < columns(); ++j) {
       if (!after.z.entries[j]) continue;
       Rational entrySum = -problem_.cost[j];
@@ -499,8 +566,11 @@ class Checker {
       cell.column = nameOf(j);
       cell.how = {Derivation::Kind::Subtract, reference_.delta[j],   reference_.delta[s],
                   right.matrix[r][j],         after.rows.size() + 1, newPivotPlace + 1};
-      judge(*after.z.entries[j], right.delta[j], {fromWritten.delta[j], entrySum}, cell,
-            next.delta[j]);
+      // The step from the numbers as written is in the work's sign already.
+      judgeEvaluation(
+          *after.z.entries[j], right.delta[j],
+          {signed_(fromWritten.delta[j]), negatedCosts_ ? Rational(-entrySum) : entrySum}, cell,
+          next.delta[j]);
     }
     reference_ = std::move(next);
     places_ = placesAfter;
@@ -527,6 +597,23 @@ class Checker {
     }
   }
 
+  // The column of the most negative evaluation entry as written, the first of equals.
+  static std::optional<std::size_t> columnOfMostNegative(const WrittenTableau& w) {
+    std::optional<std::size_t> found;
+    for (std::size_t j = 0; j < w.z.entries.size(); ++j) {
+      const std::optional<WrittenCell>& cell = w.z.entries[j];
+      if (!cell || !cell->filled || cell->value >= 0) continue;
+      if (!found || cell->value < w.z.entries[*found]->value) found = j;
+    }
+    return found;
+  }
+
+  void noteConvention() {
+    WorkFinding f = at(WorkFindingKind::Convention, 0, 0);
+    f.minimisation = negatedCosts_;
+    add(std::move(f));
+  }
+
   // A rule's choice with its row as the place where it stands in the tableau written.
   RuleChoice asPlaced(RuleChoice rule) const {
     if (rule.row > 0) rule.row = places_[rule.row - 1] + 1;
@@ -541,6 +628,10 @@ class Checker {
   }
 
   void finalVerdict() {
+    if (opposite_ && !signsDecided_) {
+      signsDecided_ = true;
+      noteConvention();
+    }
     const RuleChoice rule = ruleAt(reference_);
     const std::size_t last = work_.tableaux.size() - 1;
     if (rule.verdict) {
@@ -578,6 +669,9 @@ class Checker {
   ExactTableau reference_;           ///< the tableau before the step, rows in the method's order
   std::vector<std::size_t> places_;  ///< where each of its rows stands in the tableau written
   std::map<std::size_t, Rational> wrongCi_;  ///< a wrong Ci found, by its basic variable
+  bool opposite_ = false;                    ///< the Z row written c - z (or a minimisation)
+  bool negatedCosts_ = false;                ///< Ci written as the negated costs: a minimisation
+  bool signsDecided_ = false;                ///< the first primal pivot has told the convention
   bool primal_ = false;
   WorkCheck result_;
 };
@@ -585,7 +679,8 @@ class Checker {
 }  // namespace
 
 bool isSlip(WorkFindingKind kind) {
-  return kind != WorkFindingKind::Tie && kind != WorkFindingKind::Unfilled;
+  return kind != WorkFindingKind::Tie && kind != WorkFindingKind::Unfilled &&
+         kind != WorkFindingKind::Convention;
 }
 
 bool matchesValue(const WrittenCell& cell, const Rational& value) {

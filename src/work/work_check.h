@@ -27,6 +27,7 @@ enum class WorkFindingKind {
   Verdict,     ///< the verdict line
   Unfilled,    ///< a "?" left
   Tie,         ///< a note: the pivot ties with the rule's, which the program takes
+  Convention,  ///< a note: the Z row is written c - z, or the problem as a minimisation
 };
 
 /// How a right value comes about, for the report to show.
@@ -70,6 +71,8 @@ struct WorkFinding {
   std::optional<Verdict> verdict;  ///< the method's verdict, for a verdict finding
   /// A tie note only because the numbers as written (rounded) lead the rule to this pivot.
   bool byWrittenNumbers = false;
+  /// A convention note: Ci, Z and the entries all opposite, a minimisation written as such.
+  bool minimisation = false;
 };
 
 bool isSlip(WorkFindingKind kind);

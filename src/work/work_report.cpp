@@ -166,6 +166,22 @@ void detail(Output& out, const WorkFinding& f, const WrittenWork& work) {
         out.write(columnName(f.rule->column));
       }
       break;
+    case WorkFindingKind::Convention:
+      out.write(f.minimisation ? wt::kMinimisationNote : wt::kOppositeNote);
+      break;
+    case WorkFindingKind::Z:
+      if (!f.value) {
+        place(out, f);
+        out.write(wt::kOppositeSlip);
+        break;
+      }
+      place(out, f);
+      out.write(wt::kWritten);
+      out.write(f.written);
+      out.write(wt::kRightValue);
+      value(out, *f.value);
+      derivation(out, f);
+      break;
     case WorkFindingKind::Tie:
       if (f.byWrittenNumbers) {
         out.write(wt::kRoundedNote);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "exact/exact_budget.h"
 #include "model/problem_file.h"
@@ -182,6 +184,45 @@ TEST(WorkCheck, AnExactTieIsANoteNamingTheProgramsChoice) {
   ASSERT_EQ(check.findings.size(), 1U);
   EXPECT_EQ(check.findings[0].kind, WorkFindingKind::Tie);
   EXPECT_EQ(check.findings[0].rule->row, 1U);
+}
+
+// The Z row written c - z: entries of the opposite sign, the pivot by the most positive one.
+std::string oppositeZ(std::string work) {
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"Z - 0 -3 -2 -4 0 0 0", "Z - 0 3 2 4 0 0 0"},
+           {"Z - 12 1 2 0 -4 0 0", "Z - 12 -1 -2 0 4 0 0"},
+           {"Z - 16 -1/3 -2/3 0 0 0 4/3", "Z - 16 1/3 2/3 0 0 0 -4/3"},
+           {"Z - 88/5 -1/5 0 0 0 2/5 6/5", "Z - 88/5 1/5 0 0 0 -2/5 -6/5"},
+           {"Z - 56/3 0 0 1/3 0 1/3 4/3", "Z - 56/3 0 0 -1/3 0 -1/3 -4/3"}}) {
+    if (const std::size_t at = work.find(from); at != std::string::npos) {
+      work.replace(at, from.size(), to);
+    }
+  }
+  return work;
+}
+
+TEST(WorkCheck, TheZRowsSignIsDecidedOnceFromTableauZeroAndTheFirstPrimalPivot) {
+  const WorkCheck cz = checked(oppositeZ(kWhole));
+  EXPECT_EQ(cz.status, WorkCheck::Status::Right);
+  ASSERT_EQ(cz.findings.size(), 1U);
+  EXPECT_EQ(cz.findings[0].kind, WorkFindingKind::Convention);
+  // Opposite in tableau 0 only: the later rows of the method's sign are slips.
+  const WorkCheck mixed = checked(oppositeZ(kT0) + kT1 + kT2);
+  ASSERT_TRUE(firstSlip(mixed));
+  EXPECT_EQ(firstSlip(mixed)->kind, WorkFindingKind::Evaluation);
+  EXPECT_EQ(firstSlip(mixed)->tableau, 1U);
+  // An opposite row whose first primal pivot is its most negative entry: the sign is the slip.
+  const char* problem = "4\n3 -2 0 0\n4 2\n1 1 1 0 4\n1 2 0 1 6\n3 4\n";
+  const WorkCheck slip = checked(
+      "x3 0 4 1 1 1 0\nx4 0 6 1 2 0 1\nZ - 0 3 -2 0 0\n"
+      "x3 0 1 1/2 0 1 -1/2\nx2 -2 3 1/2 1 0 1/2\nZ - -6 4 0 0 1\n",
+      problem);
+  ASSERT_TRUE(firstSlip(slip));
+  EXPECT_EQ(firstSlip(slip)->kind, WorkFindingKind::Z);
+  EXPECT_EQ(firstSlip(slip)->tableau, 0U);
+  EXPECT_EQ(firstSlip(slip)->row, 3U);
+  EXPECT_TRUE(std::none_of(slip.findings.begin(), slip.findings.end(),
+                           [](const WorkFinding& f) { return f.kind == WorkFindingKind::Pivot; }));
 }
 
 TEST(WorkCheck, RowsWrittenInAnotherOrderBreakTiesAsTheMethodDoes) {
