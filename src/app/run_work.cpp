@@ -1,5 +1,6 @@
 #include "app/run_work.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +19,7 @@
 #include "messages/messages.h"
 #include "model/problem_file.h"
 #include "numbers/fraction_text.h"
+#include "report/lp_answer.h"
 #include "work/work_check.h"
 #include "work/work_reader.h"
 #include "work/work_report.h"
@@ -28,9 +30,17 @@ namespace {
 
 using messages::format;
 
-// The problem in fractions, as FILE (or with --lp its tableau) gives it; none after the refusal.
-std::optional<ExactProblem> problemOf(const Options& options, Output& out,
-                                      Diagnostics& diagnostics) {
+// The problem the work is about: in fractions, as FILE (or with --lp its tableau) gives it, and
+// with --lp the LP and its tableau, for the answer in the LP's terms.
+struct WorkProblem {
+  ExactProblem exact;
+  std::optional<lp::LpModel> model;
+  std::optional<lp::LpTableau> tableau;
+};
+
+// None after the refusal.
+std::optional<WorkProblem> problemOf(const Options& options, Output& out,
+                                     Diagnostics& diagnostics) {
   const std::string& path = *options.file;
   std::string text;
   // With --check or --template, a lone "-" is standard input.
@@ -38,18 +48,21 @@ std::optional<ExactProblem> problemOf(const Options& options, Output& out,
     cannotOpen(systemErrno, path, out, diagnostics);
     return std::nullopt;
   }
+  WorkProblem result;
   if (options.lp) {
-    const lp::LpReadResult read = lp::readLp(text);
+    lp::LpReadResult read = lp::readLp(text);
     if (!read.model) {
       refuse(read.error, path, out, diagnostics);
       return std::nullopt;
     }
-    const lp::LpTableauResult built = lp::buildTableau(*read.model);
+    lp::LpTableauResult built = lp::buildTableau(*read.model);
     if (!built.tableau) {
       refuse(built.error, path, out, diagnostics);
       return std::nullopt;
     }
     text = built.tableau->problemFile;
+    result.model = std::move(read.model);
+    result.tableau = std::move(built.tableau);
   }
   Problem problem;
   const LoadResult loaded = loadProblemFromBytes(text, problem, nullptr);
@@ -58,8 +71,25 @@ std::optional<ExactProblem> problemOf(const Options& options, Output& out,
     return std::nullopt;
   }
   std::optional<ExactProblem> exact = exactProblem(problem);
-  if (!exact) refuse(format(messages::kNoExactForm), path, out, diagnostics);
-  return exact;
+  if (!exact) {
+    refuse(format(messages::kNoExactForm), path, out, diagnostics);
+    return std::nullopt;
+  }
+  result.exact = *std::move(exact);
+  return result;
+}
+
+// The LP's right values by name: its variables and the objective, from the last tableau.
+std::vector<std::pair<std::string, Rational>> answerValues(const WorkProblem& problem,
+                                                           const ExactTableau& last) {
+  const lp::AnswerValues<Rational> answer =
+      lp::exactAnswerValues(*problem.model, *problem.tableau, last);
+  std::vector<std::pair<std::string, Rational>> values;
+  for (std::size_t v = 0; v < problem.model->variables.size(); ++v) {
+    values.emplace_back(problem.model->variables[v], answer.variables[v]);
+  }
+  values.emplace_back(problem.model->objectiveName, answer.objective);
+  return values;
 }
 
 std::string_view kindName(WorkFindingKind kind) {
@@ -210,7 +240,7 @@ void writeCheck(json::Writer& w, const WorkCheck& check, const WrittenWork& work
 }  // namespace
 
 int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun* json) {
-  const std::optional<ExactProblem> problem = problemOf(options, out, diagnostics);
+  const std::optional<WorkProblem> problem = problemOf(options, out, diagnostics);
   if (!problem) return kExitFailure;
   const std::string& path = *options.work;
   std::string bytes;
@@ -218,7 +248,7 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, 
     cannotOpen(systemErrno, path, out, diagnostics);
     return kExitFailure;
   }
-  const auto read = readWork(bytes, problem->columnCount());
+  const auto read = readWork(bytes, problem->exact.columnCount());
   if (const auto* error = std::get_if<WorkReadError>(&read)) {
     if (json != nullptr) json->refusedAt(static_cast<std::int64_t>(error->line), error->column);
     refuse(format(messages::kLpAt, std::to_string(error->line), std::to_string(error->column),
@@ -227,8 +257,24 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, 
     return kExitFailure;
   }
   const WrittenWork& work = std::get<WrittenWork>(read);
+  // An answer in the LP's terms names the LP's variables or its objective.
+  for (const WrittenAnswer& answer : work.answer) {
+    const bool known = problem->model && (answer.name == problem->model->objectiveName ||
+                                          std::find(problem->model->variables.begin(),
+                                                    problem->model->variables.end(), answer.name) !=
+                                              problem->model->variables.end());
+    if (known) continue;
+    const std::string reason =
+        problem->model ? "\"" + answer.name + "\" is neither a variable of the LP nor its objective"
+                       : "an answer in the LP's terms (name = value) is checked only with --lp";
+    if (json != nullptr) json->refusedAt(static_cast<std::int64_t>(answer.value.line), 1);
+    refuse(format(messages::kLpAt, std::to_string(answer.value.line), "1", reason), path, out,
+           diagnostics);
+    return kExitFailure;
+  }
   ExactBudget budget(kExactRunUnits);
-  const WorkCheck check = checkWork(*problem, work, budget);
+  WorkCheck check = checkWork(problem->exact, work, budget);
+  if (problem->model && check.last) checkAnswer(check, work, answerValues(*problem, *check.last));
   const int status =
       check.status == WorkCheck::Status::OverBudget ? kExitFailure : static_cast<int>(check.status);
   if (json == nullptr) {
@@ -246,8 +292,9 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, 
 }
 
 int printWorkTemplate(const Options& options, Output& out, Diagnostics& diagnostics) {
-  const std::optional<ExactProblem> problem = problemOf(options, out, diagnostics);
-  if (!problem) return kExitFailure;
+  const std::optional<WorkProblem> found = problemOf(options, out, diagnostics);
+  if (!found) return kExitFailure;
+  const ExactProblem* const problem = &found->exact;
   ExactTableau start = exactStartingTableau(*problem);
   ExactBudget budget(kExactRunUnits);
   if (!computeExactEvaluationRow(problem->cost, start, budget)) {

@@ -35,6 +35,7 @@ class Checker {
     if (goesOn) {
       result_.stepsChecked = work_.tableaux.size();
       finalVerdict();
+      result_.last = reference_;
     }
     if (budget_.spent()) {
       result_.status = WorkCheck::Status::OverBudget;
@@ -692,6 +693,29 @@ bool matchesValue(const WrittenCell& cell, const Rational& value) {
 
 WorkCheck checkWork(const ExactProblem& problem, const WrittenWork& work, ExactBudget& budget) {
   return Checker(problem, work, budget).run();
+}
+
+void checkAnswer(WorkCheck& check, const WrittenWork& work,
+                 const std::vector<std::pair<std::string, Rational>>& values) {
+  if (check.verdict != Verdict::PlanOptimal) return;
+  const std::size_t last = work.tableaux.size() - 1;
+  for (const WrittenAnswer& answer : work.answer) {
+    const auto right = std::find_if(values.begin(), values.end(),
+                                    [&](const auto& value) { return value.first == answer.name; });
+    if (right == values.end() || matchesValue(answer.value, right->second)) continue;
+    WorkFinding f;
+    f.kind = WorkFindingKind::Cell;
+    f.step = last;
+    f.tableau = last;
+    f.column = answer.name;
+    f.written = answer.value.text;
+    f.value = right->second;
+    f.how.kind = Derivation::Kind::Answer;
+    check.findings.push_back(std::move(f));
+    check.stepRight.resize(std::max(check.stepRight.size(), last + 1), true);
+    check.stepRight[last] = false;
+    check.status = WorkCheck::Status::Slip;
+  }
 }
 
 }  // namespace dsimplex

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/pivot_choice.h"
 #include "exact/exact_budget.h"
 #include "exact/exact_problem.h"
+#include "exact/exact_tableau.h"
 #include "numbers/rational.h"
 #include "work/work_reader.h"
 
@@ -39,6 +41,7 @@ struct Derivation {
     Subtract,     ///< another row: a - factor * b, b of the new pivot row
     CostOfBasic,  ///< Ci: the cost of the row's basic variable
     Solution,     ///< X or Z of the line after the tableau, from its basis
+    Answer,       ///< a value of the LP's answer, from the last tableau
   } kind = Kind::None;
   Rational a;
   Rational factor;  ///< or the pivot
@@ -87,9 +90,16 @@ struct WorkCheck {
   std::optional<RuleChoice> next;     ///< the rule's choice at the last tableau checked
   std::size_t nextTableau = 0;        ///< that tableau
   std::size_t stepsChecked = 0;       ///< when the budget ran out: the steps done
+  /// The last tableau as the check has it (rows in the method's order), for an LP's answer.
+  std::optional<ExactTableau> last;
 };
 
 WorkCheck checkWork(const ExactProblem& problem, const WrittenWork& work, ExactBudget& budget);
+
+/// An LP's answer as written (work.answer) against its right values by name, after a check
+/// that reached an optimum: each value that does not match is a slip of the last step.
+void checkAnswer(WorkCheck& check, const WrittenWork& work,
+                 const std::vector<std::pair<std::string, Rational>>& values);
 
 /// Whether a written number stands for `value`: the same integer or fraction, or a decimal of d
 /// places within 10^-d of it.

@@ -250,6 +250,9 @@ class Reader {
       return std::nullopt;
     }
     if (first.starts_with("X=(") || first.starts_with("Z=")) return solutionLine(tokens, number);
+    if (tokens.size() >= 3 && tokens.size() % 3 == 0 && tokens[1].text == "=") {
+      return answerLine(tokens, number);
+    }
     if (isReportDecoration(tokens)) return std::nullopt;
     if (const std::optional<Verdict> verdict = verdictOf(tokens)) {
       if (work_.verdict) return WorkReadError{number, tokens[0].column, "a second verdict line"};
@@ -303,6 +306,25 @@ class Reader {
       t.x = std::move(cells);
     } else {
       t.zLine = std::move(cells[0]);
+    }
+    return std::nullopt;
+  }
+
+  // "x = 3, y = 2, cost = 12": the answer in the LP's terms, after the last tableau.
+  std::optional<WorkReadError> answerLine(const std::vector<Token>& tokens, std::size_t number) {
+    if (work_.tableaux.empty() || !pending_.rows.empty()) {
+      return WorkReadError{number, tokens[0].column, "an answer belongs after the last tableau"};
+    }
+    for (std::size_t k = 0; k < tokens.size(); k += 3) {
+      if (tokens[k + 1].text != "=") {
+        return WorkReadError{number, tokens[k + 1].column,
+                             "an answer is written name = value, name = value, ..."};
+      }
+      WrittenAnswer answer{.name = tokens[k].text, .value = {}};
+      if (std::optional<WorkReadError> error = readNumber(tokens[k + 2], number, answer.value)) {
+        return error;
+      }
+      work_.answer.push_back(std::move(answer));
     }
     return std::nullopt;
   }

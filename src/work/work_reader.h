@@ -44,8 +44,15 @@ struct WrittenTableau {
   std::optional<WrittenCell> zLine;  ///< a "Z=..." line after it
 };
 
+/// A value of the answer in the LP's terms, "x = 3", written after the last tableau.
+struct WrittenAnswer {
+  std::string name;
+  WrittenCell value;
+};
+
 struct WrittenWork {
   std::vector<WrittenTableau> tableaux;
+  std::vector<WrittenAnswer> answer;
   std::optional<Verdict> verdict;
   std::size_t verdictLine = 0;
 };

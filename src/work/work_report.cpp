@@ -65,6 +65,8 @@ void derivation(Output& out, const WorkFinding& f) {
     case Derivation::Kind::Solution:
       out.write(wt::kFromBasis);
       return;
+    case Derivation::Kind::Answer:
+      return;
     case Derivation::Kind::Divide:
       out.write("; ");
       out.write(wt::kRowWord);
@@ -194,6 +196,15 @@ void detail(Output& out, const WorkFinding& f, const WrittenWork& work) {
       out.write(columnName(f.rule->column));
       break;
     default:
+      if (f.how.kind == Derivation::Kind::Answer) {
+        out.write(wt::kAnswerHead);
+        out.write(f.column);
+        out.write(wt::kWritten);
+        out.write(f.written);
+        out.write(wt::kRightValue);
+        value(out, *f.value);
+        break;
+      }
       place(out, f);
       if (f.value && !f.written.empty()) {
         out.write(wt::kWritten);

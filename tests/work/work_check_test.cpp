@@ -38,6 +38,8 @@ const std::string kT4 =
     "Z - 56/3 0 0 1/3 0 1/3 4/3\n";
 const std::string kWhole = kT0 + kT1 + kT2 + kT3 + kT4 + "optimal\n";
 
+Rational q(long long numerator, long long denominator = 1) { return {numerator, denominator}; }
+
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
@@ -223,6 +225,23 @@ TEST(WorkCheck, TheZRowsSignIsDecidedOnceFromTableauZeroAndTheFirstPrimalPivot) 
   EXPECT_EQ(firstSlip(slip)->row, 3U);
   EXPECT_TRUE(std::none_of(slip.findings.begin(), slip.findings.end(),
                            [](const WorkFinding& f) { return f.kind == WorkFindingKind::Pivot; }));
+}
+
+TEST(WorkCheck, AnLpsAnswerIsCheckedByNameAfterAnOptimum) {
+  // The LP's names and right values as --lp gives them; the work writes one of them wrong.
+  const std::vector<std::pair<std::string, Rational>> values = {
+      {"oats", q(16, 3)}, {"hay", q(4, 3)}, {"cost", q(56, 3)}};
+  const auto read = readWork(kWhole + "oats = 5.33, hay = 1.5, cost = 56/3\n", 6);
+  ASSERT_TRUE(std::holds_alternative<WrittenWork>(read));
+  const WrittenWork& work = std::get<WrittenWork>(read);
+  ExactBudget budget(10'000'000);
+  WorkCheck check = checkWork(problemOf(kProblem), work, budget);
+  ASSERT_EQ(check.status, WorkCheck::Status::Right);
+  checkAnswer(check, work, values);
+  EXPECT_EQ(check.status, WorkCheck::Status::Slip);
+  ASSERT_EQ(check.findings.size(), 1U);
+  EXPECT_EQ(check.findings[0].column, "hay");
+  EXPECT_EQ(check.findings[0].value, q(4, 3));
 }
 
 TEST(WorkCheck, RowsWrittenInAnotherOrderBreakTiesAsTheMethodDoes) {
