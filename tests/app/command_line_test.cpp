@@ -17,6 +17,7 @@
 
 #include "app/child_process.h"
 #include "app/golden_files.h"
+#include "support/cp1251.h"
 
 namespace dsimplex::testing_support {
 namespace {
@@ -160,6 +161,21 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
         << check.out << check.err;
   }
   std::filesystem::remove(work);
+}
+
+// README's worked example of a check is what the shipped work's golden case prints.
+TEST(CheckOfWork, TheReadmeShowsTheShippedWorksReport) {
+  const std::string readme = readFile(DSIMPLEX_README);
+  const std::string lead = "and exits with 1:\n\n";
+  const std::size_t start = readme.find(lead);
+  ASSERT_NE(start, std::string::npos);
+  std::string shown;
+  std::istringstream lines(readme.substr(start + lead.size()));
+  for (std::string line; std::getline(lines, line) && line.starts_with("    ");) {
+    shown += line.substr(4) + "\n";
+  }
+  EXPECT_EQ(testing_support::cp1251(shown),
+            readExpected(dataPath("dual_then_primal.work.expected")));
 }
 
 // Every expected file is some case's, and no name is a case twice: a file that belongs to no
