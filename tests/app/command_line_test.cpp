@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases())
                          });
 
 // The program's own report, pasted as a student's work, passes the check of its problem: every
-// golden case and example, in either layout, with --exact and with --lp (its column map and
-// answer), except where the float run itself parts from the method in exact arithmetic.
+// golden case and example, in either layout and either encoding, with --exact and with --lp (its
+// column map and answer), except where the float run itself parts from the method in exact
+// arithmetic.
 TEST(CheckOfWork, TheProgramsOwnReportsPass) {
   const std::map<std::string, int> parts = {
       {"ratio_limit_empty", 1},         // the ratio limit stops a pivot the fractions take
@@ -147,18 +148,21 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
   for (const GoldenCase& c : goldenCases()) {
     if (c.work() || c.problem == "malformed" || c.problem == "empty") continue;
     const ChildRun run = runBinary(c.args(), {.directory = c.folder});
-    {
-      std::ofstream out(work, std::ios::binary);
-      out << run.rawOut;
+    // As the program wrote it, Windows-1251, and as a UTF-8 terminal shows it.
+    for (const std::string& text : {run.rawOut, testing_support::utf8FromCp1251(run.rawOut)}) {
+      {
+        std::ofstream out(work, std::ios::binary);
+        out << text;
+      }
+      const std::string problem = c.folder + "/" + c.file();
+      const ChildRun check =
+          runBinary(c.lp() ? std::vector<std::string>{"--lp", "--check", work, problem}
+                           : std::vector<std::string>{"--check", work, problem});
+      const auto expected = parts.find(c.problem);
+      EXPECT_EQ(check.status, expected == parts.end() ? 0 : expected->second)
+          << c.name() << ":\n"
+          << check.out << check.err;
     }
-    const std::string problem = c.folder + "/" + c.file();
-    const ChildRun check =
-        runBinary(c.lp() ? std::vector<std::string>{"--lp", "--check", work, problem}
-                         : std::vector<std::string>{"--check", work, problem});
-    const auto expected = parts.find(c.problem);
-    EXPECT_EQ(check.status, expected == parts.end() ? 0 : expected->second)
-        << c.name() << ":\n"
-        << check.out << check.err;
   }
   std::filesystem::remove(work);
 }

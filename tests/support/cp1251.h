@@ -24,4 +24,20 @@ inline std::string cp1251(std::string_view utf8) {
   return bytes;
 }
 
+/// The same the other way: UTF-8 from Windows-1251 bytes of ASCII and Cyrillic А..я only.
+inline std::string utf8FromCp1251(std::string_view bytes) {
+  std::string utf8;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0xC0) {
+      utf8.push_back(c);
+      continue;
+    }
+    const unsigned codePoint = byte - 0xC0 + 0x410;
+    utf8.push_back(static_cast<char>(0xC0u | (codePoint >> 6)));
+    utf8.push_back(static_cast<char>(0x80u | (codePoint & 0x3Fu)));
+  }
+  return utf8;
+}
+
 }  // namespace dsimplex::testing_support
