@@ -33,7 +33,7 @@ inline std::string utf8FromCp1251(std::string_view bytes) {
       utf8.push_back(c);
       continue;
     }
-    const unsigned codePoint = byte - 0xC0 + 0x410;
+    const unsigned codePoint = byte - 0xC0u + 0x410u;
     utf8.push_back(static_cast<char>(0xC0u | (codePoint >> 6)));
     utf8.push_back(static_cast<char>(0x80u | (codePoint & 0x3Fu)));
   }
