@@ -22,6 +22,20 @@ std::optional<long long> passCount(std::string_view text) {
   return value;
 }
 
+std::optional<Language> languageNamed(std::string_view name) {
+  if (name == "ru") return Language::Russian;
+  if (name == "en") return Language::English;
+  return std::nullopt;
+}
+
+std::optional<console::Encoding> encodingNamed(std::string_view name) {
+  std::string lower;
+  for (const char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == "utf-8" || lower == "utf8") return console::Encoding::Utf8;
+  if (lower == "cp1251" || lower == "windows-1251") return console::Encoding::Windows1251;
+  return std::nullopt;
+}
+
 ParsedOptions refused(std::string message) { return {.options = {}, .error = std::move(message)}; }
 
 }  // namespace
@@ -45,7 +59,8 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
     const std::string_view name = longOption ? argument.substr(0, equals) : argument;
     const bool valueGiven = longOption && equals != std::string_view::npos;
     const std::string nameText(name);
-    if (name == "--passes" || name == "--check") {
+    options.dashIsInput = true;
+    if (name == "--passes" || name == "--check" || name == "--lang" || name == "--encoding") {
       std::string_view value;
       if (valueGiven) {
         value = argument.substr(equals + 1);
@@ -56,6 +71,16 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
       }
       if (name == "--check") {
         options.work = std::string(value);
+        continue;
+      }
+      if (name == "--lang") {
+        options.language = languageNamed(value);
+        if (!options.language) return refused(format(messages::kBadLanguage, value));
+        continue;
+      }
+      if (name == "--encoding") {
+        options.encoding = encodingNamed(value);
+        if (!options.encoding) return refused(format(messages::kBadEncoding, value));
         continue;
       }
       options.passes = passCount(value);
@@ -87,10 +112,29 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
   }
   if (options.work == "-" && options.file == "-")
     return refused(format(messages::kOneStandardInput));
+  if (options.json && options.encoding == console::Encoding::Windows1251) {
+    return refused(format(messages::kJsonIsUtf8));
+  }
   if (options.workTemplate && (options.tableau || options.passes || options.json)) {
     return refused(format(messages::kTemplateAlone));
   }
   return {.options = options, .error = {}};
+}
+
+std::optional<Language> languageAsked(std::span<const char* const> arguments) {
+  std::optional<Language> asked;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--") break;
+    std::optional<Language> named;
+    if (argument.starts_with("--lang=")) {
+      named = languageNamed(argument.substr(7));
+    } else if (argument == "--lang" && i + 1 < arguments.size()) {
+      named = languageNamed(arguments[++i]);
+    }
+    if (named) asked = named;
+  }
+  return asked;
 }
 
 }  // namespace dsimplex

@@ -6,6 +6,9 @@
 #include <span>
 #include <string>
 
+#include "messages/language.h"
+#include "platform/console.h"
+
 namespace dsimplex {
 
 struct Options {
@@ -16,9 +19,14 @@ struct Options {
   bool exact = false;         ///< run the method in exact arithmetic and print fractions
   bool json = false;          ///< the run as JSON Lines in place of its text
   bool workTemplate = false;  ///< print the starting tableau as a work to fill in
-  std::optional<std::string> work;  ///< --check WORK: the student's work to check against FILE
-  std::optional<long long> passes;  ///< the pass limit asked for; none: the default
-  std::optional<std::string> file;  ///< the first argument that is not an option
+  std::optional<std::string> work;   ///< --check WORK: the student's work to check against FILE
+  std::optional<long long> passes;   ///< the pass limit asked for; none: the default
+  std::optional<std::string> file;   ///< the first argument that is not an option
+  std::optional<Language> language;  ///< --lang: what the run writes in
+  std::optional<console::Encoding> encoding;  ///< --encoding: for a file or a pipe
+  /// Whether any option was given: then a lone "-" as WORK or FILE is standard input, while the
+  /// bare call opens a file named "-".
+  bool dashIsInput = false;
 };
 
 struct ParsedOptions {
@@ -30,5 +38,8 @@ struct ParsedOptions {
 /// stand; the first mistake refuses the whole command line. Arguments after the file that are
 /// not options change nothing.
 ParsedOptions parseOptions(std::span<const char* const> arguments);
+/// The language that a valid --lang before "--" asks for, so that even a command line refused
+/// for another mistake is refused in it.
+std::optional<Language> languageAsked(std::span<const char* const> arguments);
 
 }  // namespace dsimplex

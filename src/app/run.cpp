@@ -137,10 +137,13 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
   return kExitSuccess;
 }
 
-int solveFile(const std::string& path, std::optional<long long> passes, bool exact, Output& out,
+int solveFile(const std::string& path, const Options& options, Output& out,
               Diagnostics& diagnostics, JsonRun* json) {
+  const std::optional<long long> passes = options.passes;
+  const bool exact = options.exact;
+  const bool input = options.dashIsInput && path == "-";
   errno = 0;
-  std::FILE* const file = console::openForReading(path.c_str());
+  std::FILE* const file = input ? console::standardInput() : console::openForReading(path.c_str());
   if (file == nullptr) {
     cannotOpen(errno, path, out, diagnostics);
     return kExitFailure;
@@ -151,7 +154,7 @@ int solveFile(const std::string& path, std::optional<long long> passes, bool exa
     NumberReader reader(file);
     result = loadProblem(reader, problem, exact ? nullptr : decisionFits);
   }
-  std::fclose(file);
+  if (!input) std::fclose(file);
   return solveLoaded(result, path, problem, passes, exact, out, diagnostics, json);
 }
 
@@ -237,7 +240,7 @@ void printLpAnswer(const Problem& problem, const lp::LpModel& model, const lp::L
 int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun* json) {
   const std::string& path = *options.file;
   std::string text;
-  if (const int systemErrno = readWholeFile(path, text); systemErrno != 0) {
+  if (const int systemErrno = readWholeFile(path, text, options.dashIsInput); systemErrno != 0) {
     cannotOpen(systemErrno, path, out, diagnostics);
     return kExitFailure;
   }
@@ -291,7 +294,10 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun
 
 int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& diagnostics) {
   const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
-  const ParsedOptions parsed = parseOptions(arguments.subspan(arguments.empty() ? 0 : 1));
+  const std::span<const char* const> afterName = arguments.subspan(arguments.empty() ? 0 : 1);
+  const language::RunLanguage runLanguage(languageAsked(afterName));
+  const ParsedOptions parsed = parseOptions(afterName);
+  if (!parsed.error.empty() || parsed.options.dashIsInput) console::settle(parsed.options.encoding);
   if (!parsed.error.empty()) {
     diagnostics.plain(parsed.error);
     diagnostics.plain(format(messages::kOptionsUsage));
@@ -327,13 +333,13 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
   if (!options.json) {
     if (options.work) return runWorkCheck(options, out, diagnostics, nullptr);
     if (options.lp) return runLp(options, out, diagnostics, nullptr);
-    return solveFile(*options.file, options.passes, options.exact, out, diagnostics, nullptr);
+    return solveFile(*options.file, options, out, diagnostics, nullptr);
   }
   JsonRun json(out, options);
-  const int status = options.work ? runWorkCheck(options, json.text(), json.diagnostics(), &json)
-                     : options.lp ? runLp(options, json.text(), json.diagnostics(), &json)
-                                  : solveFile(*options.file, options.passes, options.exact,
-                                              json.text(), json.diagnostics(), &json);
+  const int status =
+      options.work ? runWorkCheck(options, json.text(), json.diagnostics(), &json)
+      : options.lp ? runLp(options, json.text(), json.diagnostics(), &json)
+                   : solveFile(*options.file, options, json.text(), json.diagnostics(), &json);
   json.finish(status);
   return status;
 }

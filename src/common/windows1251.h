@@ -1,5 +1,5 @@
 // The program's own texts are Windows-1251; these are the same texts as UTF-8, for a UTF-8
-// terminal and for the run as data.
+// terminal and for the run as data, and UTF-8 messages back in Windows-1251 for a file or a pipe.
 #pragma once
 
 #include <array>
@@ -41,6 +41,43 @@ inline std::string windows1251ToUtf8(std::string_view text) {
     utf8 += static_cast<char>(0x80U | (code & 0x3FU));
   }
   return utf8;
+}
+
+/// UTF-8 text in Windows-1251: a character it lacks becomes "?", never a look-alike; bytes that
+/// are not UTF-8 (a path in another encoding) stay as they are.
+inline std::string utf8ToWindows1251(std::string_view utf8) {
+  std::string text;
+  text.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                              : 1;
+    bool whole = lead < 0x80 || (length > 1 && i + length <= utf8.size());
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0U) == 0x80U;
+    }
+    if (lead < 0x80 || !whole) {
+      text += utf8[i++];
+      continue;
+    }
+    unsigned code = lead & (0x7FU >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3FU);
+    }
+    i += length;
+    char byte = '?';
+    if (code >= 0x0410 && code <= 0x044F) {
+      byte = static_cast<char>(0xC0U + (code - 0x0410U));
+    } else {
+      for (std::size_t k = 0; k < kWindows1251UpperHalf.size(); ++k) {
+        if (kWindows1251UpperHalf[k] == code && code != 0xFFFD) byte = static_cast<char>(0x80U + k);
+      }
+    }
+    text += byte;
+  }
+  return text;
 }
 
 }  // namespace dsimplex

@@ -1,11 +1,14 @@
 // Message templates and their one formatter: each "{}" in a template takes the next argument's
-// text, so that a message is written whole in one place and filled in without glue.
+// text, so that a message is written whole in one place and filled in without glue. Each template
+// holds its English and its Russian text, and reads in the run's language (language.h).
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "messages/language.h"
 
 namespace dsimplex::messages {
 
@@ -14,12 +17,12 @@ namespace detail {
 // Not constexpr: a template that breaks a rule below fails to compile where it calls this.
 void templateIsMalformed();
 
-consteval std::size_t countPlaces(std::string_view text) {
+// A message is UTF-8 text. The English is ASCII besides: it reads the same as bytes, so that a
+// run without options writes its messages, paths and all, as bytes.
+consteval std::size_t countPlaces(std::string_view text, bool ascii) {
   std::size_t places = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // ASCII only: such a text reads the same whether a platform takes it as the program's text
-    // or as bytes, so a line that also holds a path can go out whole, as bytes.
-    if (static_cast<unsigned char>(text[i]) >= 0x80) templateIsMalformed();
+    if (ascii && static_cast<unsigned char>(text[i]) >= 0x80) templateIsMalformed();
     if (text[i] == '{' || text[i] == '}') {
       if (text.substr(i, 2) != "{}") templateIsMalformed();
       ++places;
@@ -33,18 +36,27 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
 
 }  // namespace detail
 
-/// A message with `Places` places written "{}"; checked when it is compiled.
+/// A message with `Places` places written "{}" in both its languages; checked when it is
+/// compiled, so that no message lacks a language or a place.
 template <std::size_t Places>
 class Template {
  public:
-  // Implicit, so that a template reads as its text: `constexpr Template<1> kX = "a {} b";`.
-  consteval Template(const char* text) : text_(text) {
-    if (detail::countPlaces(text_) != Places) detail::templateIsMalformed();
+  consteval Template(const char* english, const char* russian)
+      : english_(english), russian_(russian) {
+    if (detail::countPlaces(english_, true) != Places) detail::templateIsMalformed();
+    if (detail::countPlaces(russian_, false) != Places) detail::templateIsMalformed();
   }
-  constexpr std::string_view text() const { return text_; }
+  // One text alone: a message of no words (the separators, a quoted word).
+  consteval Template(const char* both) : Template(both, both) {}
+  std::string_view text() const {
+    return language::ofMessages() == Language::Russian ? russian_ : english_;
+  }
+  constexpr std::string_view english() const { return english_; }
+  constexpr std::string_view russian() const { return russian_; }
 
  private:
-  std::string_view text_;
+  std::string_view english_;
+  std::string_view russian_;
 };
 
 /// The template with its places filled in order by the arguments' texts, taken as they are (a

@@ -71,6 +71,14 @@ inline constexpr Template<1> kOptionNeedsValue = "option {} needs a value";
 inline constexpr Template<1> kOptionTakesNoValue = "option {} takes no value";
 inline constexpr Template<1> kBadPassCount =
     "the number of passes must be a whole number from 1 to 9223372036854775807, not \"{}\"";
+inline constexpr Template<1> kBadLanguage = {"the language must be ru or en, not \"{}\"",
+                                             "язык задаётся как ru или en, а не \"{}\""};
+inline constexpr Template<1> kBadEncoding = {
+    "the encoding must be utf-8 or cp1251, not \"{}\"",
+    "кодировка задаётся как utf-8 или cp1251, а не \"{}\""};
+inline constexpr Template<0> kJsonIsUtf8 = {
+    "option --json writes UTF-8 and does not combine with --encoding cp1251",
+    "параметр --json пишет UTF-8 и не сочетается с --encoding cp1251"};
 inline constexpr Template<0> kTableauWithoutLp = "option --tableau is valid only with --lp";
 inline constexpr Template<0> kCheckAlone =
     "option --check does not combine with --tableau, --passes or --template";

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/windows1251.h"
@@ -30,8 +31,12 @@ bool userLocaleIsUtf8() {
   return letters == "UTF8";
 }
 
-// Decided once per channel, at its first write.
-bool convertsToUtf8(Channel channel) {
+// What settle() chose; a run without options leaves both.
+std::optional<Encoding> chosenEncoding;
+bool messagesAreText = false;
+
+// UTF-8 on a UTF-8 terminal, Windows-1251 elsewhere, decided once per channel at its first write.
+bool defaultIsUtf8(Channel channel) {
   static const std::array<bool, 2> converts = [] {
     const bool utf8 = (isTerminal(Channel::Out) || isTerminal(Channel::Err)) && userLocaleIsUtf8();
     return std::array<bool, 2>{utf8 && isTerminal(Channel::Out), utf8 && isTerminal(Channel::Err)};
@@ -39,19 +44,31 @@ bool convertsToUtf8(Channel channel) {
   return converts[channel == Channel::Out ? 0 : 1];
 }
 
+bool writesUtf8(Channel channel) {
+  return chosenEncoding ? *chosenEncoding == Encoding::Utf8 : defaultIsUtf8(channel);
+}
+
 }  // namespace
+
+void settle(std::optional<Encoding> encoding) {
+  chosenEncoding = encoding;
+  messagesAreText = true;
+}
 
 bool isTerminal(Channel channel) { return isatty(fileno(fileOf(channel))) == 1; }
 
 bool writeText(Channel channel, std::string_view text) {
-  if (!convertsToUtf8(channel)) return writeBytes(channel, text);
-  return writeBytes(channel, windows1251ToUtf8(text));
+  if (!writesUtf8(channel)) return writeUtf8(channel, text);
+  return writeUtf8(channel, windows1251ToUtf8(text));
 }
 
-bool writeUtf8(Channel channel, std::string_view utf8) { return writeBytes(channel, utf8); }
+bool writeUtf8(Channel channel, std::string_view utf8) {
+  return std::fwrite(utf8.data(), 1, utf8.size(), fileOf(channel)) == utf8.size();
+}
 
 bool writeBytes(Channel channel, std::string_view bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), fileOf(channel)) == bytes.size();
+  if (!messagesAreText || writesUtf8(channel)) return writeUtf8(channel, bytes);
+  return writeUtf8(channel, utf8ToWindows1251(bytes));
 }
 
 bool flush(Channel channel) { return std::fflush(fileOf(channel)) == 0; }

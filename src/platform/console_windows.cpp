@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "common/windows1251.h"
 #include "platform/console.h"
 
 namespace dsimplex::console {
@@ -20,6 +22,9 @@ std::FILE* fileOf(Channel channel) { return channel == Channel::Out ? stdout : s
 HANDLE handleOf(Channel channel) {
   return GetStdHandle(channel == Channel::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 }
+
+// What settle() chose for a file or a pipe; Windows-1251 unless it chose.
+Encoding fileEncoding = Encoding::Windows1251;
 
 // Decided once per channel: a console takes UTF-16, anything else the bytes.
 bool writesToConsole(Channel channel) {
@@ -78,15 +83,22 @@ bool isTerminal(Channel channel) {
   return GetConsoleMode(handleOf(channel), &mode) != 0;
 }
 
+// Paths arrive as UTF-8 (see main_windows.cpp), so messages are UTF-8 text here in any run.
+void settle(std::optional<Encoding> encoding) {
+  fileEncoding = encoding.value_or(Encoding::Windows1251);
+}
+
 bool writeText(Channel channel, std::string_view text) {
   if (writesToConsole(channel)) return writeConsole(channel, toWide(kWindows1251, text));
+  if (fileEncoding == Encoding::Utf8) return writeFile(channel, windows1251ToUtf8(text));
   return writeFile(channel, text);
 }
 
-// Paths arrive as UTF-8 (see main_windows.cpp); they print in Windows-1251 like the rest.
+// Messages print in the file's encoding like the rest.
 bool writeBytes(Channel channel, std::string_view bytes) {
   const std::wstring wide = toWide(CP_UTF8, bytes);
   if (writesToConsole(channel)) return writeConsole(channel, wide);
+  if (fileEncoding == Encoding::Utf8) return writeFile(channel, bytes);
   return writeFile(channel, toWindows1251(wide));
 }
 

@@ -259,7 +259,9 @@ void printWorkCheck(const WorkCheck& check, const WrittenWork& work, Output& out
     }
     if (more > 0) {
       out.write(wt::kMore);
-      out.write(std::to_string(more) + "\n");
+      out.write(std::to_string(more));
+      out.write(wt::kMoreTail);
+      out.write("\n");
     }
   }
   for (const WorkFinding& f : check.findings) {
