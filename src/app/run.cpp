@@ -57,13 +57,13 @@ bool beginRun(const Problem& problem, const LoadResult& result, Output& out,
 
 // The banner, every pass and the checks of a loaded problem; `json`, when given, records them.
 Solved solve(const Problem& problem, const LoadResult& result, std::optional<long long> passes,
-             Output& out, Diagnostics& diagnostics, JsonRun* json) {
+             const ColumnNames& names, Output& out, Diagnostics& diagnostics, JsonRun* json) {
   const long long passLimit = passLimitFor(problem, passes);
   const bool unitStart = beginRun(problem, result, out, diagnostics);
   if (json != nullptr) json->loaded(problem, passLimit);
   Solved solved{.last = startingTableau(problem), .end = {}, .decision = {}};
   solved.end = runSolver(problem, solved.last, passLimit, out, json);
-  solved.decision = checkResult(problem, solved.last, solved.end, unitStart, diagnostics);
+  solved.decision = checkResult(problem, solved.last, solved.end, unitStart, names, diagnostics);
   if (json != nullptr) {
     json->ended(solved.end.lastChoice.verdict, solved.end.passes);
     if (solved.decision) json->checked(*solved.decision);
@@ -133,7 +133,7 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
     return solveExactly(problem, result, passes, path, out, diagnostics, json) ? kExitSuccess
                                                                                : kExitFailure;
   }
-  solve(problem, result, passes, out, diagnostics, json);
+  solve(problem, result, passes, ColumnNames(), out, diagnostics, json);
   return kExitSuccess;
 }
 
@@ -285,7 +285,8 @@ int runLp(const Options& options, Output& out, Diagnostics& diagnostics, JsonRun
     }
     return kExitSuccess;
   }
-  const Solved solved = solve(problem, loaded, options.passes, out, diagnostics, json);
+  const ColumnNames names(lp::columnMeanings(*read.model, tableau));
+  const Solved solved = solve(problem, loaded, options.passes, names, out, diagnostics, json);
   printLpAnswer(problem, *read.model, tableau, solved, out, json);
   return kExitSuccess;
 }

@@ -57,6 +57,14 @@ std::string exact(float value) {
 
 }  // namespace
 
+std::string ColumnNames::operator()(std::size_t column) const {
+  // A variable named as its column, x1 for x1, needs no second name.
+  if (column >= lpMeanings_.size() || lpMeanings_[column] == "x" + number(column)) {
+    return number(column);
+  }
+  return format(messages::kColumnWithLpName, number(column), lpMeanings_[column]);
+}
+
 namespace {
 
 constexpr std::size_t kCandidatesShown = 3;
@@ -66,7 +74,7 @@ void warnAboutReport(const SolverEnd& end, const std::string& message, Diagnosti
   diagnostics.warning(format(messages::kAboutReport, std::to_string(end.passes - 1), message));
 }
 
-void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
+void warnRatioLimit(const SolverEnd& end, const ColumnNames& names, Diagnostics& diagnostics) {
   const PivotChoice& choice = end.lastChoice;
   const std::vector<Candidate> candidates = candidatesBeyondRatioLimit(choice);
   if (candidates.empty()) return;
@@ -77,7 +85,8 @@ void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
     const Candidate& c = candidates[k];
     if (k > 0) list += format(messages::kCandidateSeparator);
     list += format(unbounded ? messages::kRowCandidate : messages::kColumnCandidate,
-                   number(c.index), asPrinted(c.entry), twoDecimals(c.ratio));
+                   unbounded ? number(c.index) : names(c.index), asPrinted(c.entry),
+                   twoDecimals(c.ratio));
   }
   const std::string more =
       candidates.size() > shown
@@ -85,12 +94,13 @@ void warnRatioLimit(const SolverEnd& end, Diagnostics& diagnostics) {
           : "";
   warnAboutReport(end,
                   unbounded
-                      ? format(messages::kUnboundedMayBeWrong, number(*choice.column), list, more)
+                      ? format(messages::kUnboundedMayBeWrong, names(*choice.column), list, more)
                       : format(messages::kEmptyMayBeWrong, number(*choice.row), list, more),
                   diagnostics);
 }
 
-void warnResidue(const Tableau& t, const SolverEnd& end, Diagnostics& diagnostics) {
+void warnResidue(const Tableau& t, const SolverEnd& end, const ColumnNames& names,
+                 Diagnostics& diagnostics) {
   const PivotChoice& choice = end.lastChoice;
   const std::optional<float> residue = verdictResidue(t, choice);
   if (!residue) return;
@@ -98,7 +108,7 @@ void warnResidue(const Tableau& t, const SolverEnd& end, Diagnostics& diagnostic
       end,
       choice.verdict == Verdict::RegionEmpty
           ? format(messages::kEmptyRestsOnResidue, number(*choice.row), exact(*residue))
-          : format(messages::kUnboundedRestsOnResidue, number(*choice.column), exact(*residue)),
+          : format(messages::kUnboundedRestsOnResidue, names(*choice.column), exact(*residue)),
       diagnostics);
 }
 
@@ -124,7 +134,7 @@ std::string exactText(const Rational& value) {
 }
 
 // The non-zero entries of X, each as x{j} = fraction (decimals).
-std::string solutionText(const std::vector<Rational>& x) {
+std::string solutionText(const std::vector<Rational>& x, const ColumnNames& names) {
   std::string list;
   bool zeros = false;
   for (std::size_t j = 0; j < x.size(); ++j) {
@@ -133,7 +143,7 @@ std::string solutionText(const std::vector<Rational>& x) {
       continue;
     }
     if (!list.empty()) list += format(messages::kValueSeparator);
-    list += format(messages::kVariableValue, number(j), exactText(x[j]));
+    list += format(messages::kVariableValue, names(j), exactText(x[j]));
   }
   if (list.empty()) return format(messages::kEveryVariableZero);
   return zeros ? list + format(messages::kEveryOtherZero) : list;
@@ -141,14 +151,14 @@ std::string solutionText(const std::vector<Rational>& x) {
 
 // The first few printed values that are not the basis's own: "x8 prints as 94.77 but is
 // 49757/525 (94.78)".
-std::string valuesOffText(const std::vector<ValueOff>& off) {
+std::string valuesOffText(const std::vector<ValueOff>& off, const ColumnNames& names) {
   constexpr std::size_t kShown = 3;
   std::string list;
   for (std::size_t k = 0; k < off.size() && k < kShown; ++k) {
     const ValueOff& value = off[k];
     if (k > 0) list += format(messages::kValueSeparator);
     list += format(messages::kValueOff,
-                   value.column ? format(messages::kVariableName, number(*value.column)) : "Z",
+                   value.column ? format(messages::kVariableName, names(*value.column)) : "Z",
                    asPrinted(value.printed), exactText(value.exact));
   }
   if (off.size() > kShown) {
@@ -157,10 +167,10 @@ std::string valuesOffText(const std::vector<ValueOff>& off) {
   return list;
 }
 
-std::string answerText(const ExactAnswer& answer) {
+std::string answerText(const ExactAnswer& answer, const ColumnNames& names) {
   switch (answer.verdict) {
     case Verdict::PlanOptimal:
-      return format(messages::kAnswerOptimum, exactText(answer.z), solutionText(answer.x));
+      return format(messages::kAnswerOptimum, exactText(answer.z), solutionText(answer.x, names));
     case Verdict::RegionUnbounded:
       return format(messages::kAnswerUnbounded);
     case Verdict::RegionEmpty:
@@ -169,7 +179,7 @@ std::string answerText(const ExactAnswer& answer) {
   return {};
 }
 
-std::string causeText(const SolverEnd& end, const Decision& decision) {
+std::string causeText(const SolverEnd& end, const Decision& decision, const ColumnNames& names) {
   const PivotChoice& choice = end.lastChoice;
   switch (decision.cause) {
     case LikelyCause::StartNotUnit:
@@ -183,7 +193,7 @@ std::string causeText(const SolverEnd& end, const Decision& decision) {
       return format(messages::kCauseVerdictResidue,
                     choice.verdict == Verdict::RegionEmpty
                         ? format(messages::kResidueRightHandSide, number(*choice.row), value)
-                        : format(messages::kResidueEvaluation, number(*choice.column), value));
+                        : format(messages::kResidueEvaluation, names(*choice.column), value));
     }
     case LikelyCause::TinyPivot:
       return format(messages::kCauseTinyPivot, std::to_string(end.tinyPivots.front().report),
@@ -212,20 +222,20 @@ std::string notCheckedText(const Problem& problem, NotCheckedBecause because) {
   return format(messages::kNotCheckedBudget);
 }
 
-void noteTinyPivots(const SolverEnd& end, Diagnostics& diagnostics) {
+void noteTinyPivots(const SolverEnd& end, const ColumnNames& names, Diagnostics& diagnostics) {
   for (const TinyPivot& pivot : end.tinyPivots) {
     diagnostics.note(format(messages::kTinyPivot, std::to_string(pivot.report), number(pivot.row),
-                            number(pivot.column), asPrinted(pivot.value), exact(pivot.value)));
+                            names(pivot.column), asPrinted(pivot.value), exact(pivot.value)));
   }
   const long long more = end.tinyPivotCount - static_cast<long long>(end.tinyPivots.size());
   if (more > 0) diagnostics.note(format(messages::kMoreTinyPivots, std::to_string(more)));
 }
 
 void notePassLimit(const Problem& problem, const SolverEnd& end, const Decision& decision,
-                   Diagnostics& diagnostics) {
+                   const ColumnNames& names, Diagnostics& diagnostics) {
   const std::string limit = passesText(end.passes);
   const std::string answer =
-      decision.answer ? answerText(*decision.answer)
+      decision.answer ? answerText(*decision.answer, names)
                       : format(messages::kNotSolved, notCheckedText(problem, *decision.notChecked));
   if (end.repeatedBasis) {
     diagnostics.note(format(messages::kPassLimitCycles, limit,
@@ -270,8 +280,9 @@ bool checkStart(const Problem& problem, Diagnostics& diagnostics) {
 }
 
 std::optional<Decision> checkResult(const Problem& problem, const Tableau& t, const SolverEnd& end,
-                                    bool unitStart, Diagnostics& diagnostics) {
-  noteTinyPivots(end, diagnostics);
+                                    bool unitStart, const ColumnNames& names,
+                                    Diagnostics& diagnostics) {
+  noteTinyPivots(end, names, diagnostics);
 #if DSIMPLEX_BENCH_SWITCH
   // The benchmarks' build only: the run without its check, to time the two side by side.
   if (std::getenv("DSIMPLEX_BENCH_NO_CHECK") != nullptr) return std::nullopt;
@@ -281,38 +292,39 @@ std::optional<Decision> checkResult(const Problem& problem, const Tableau& t, co
     case Finding::Right:
       return decision;
     case Finding::WrongVerdict:
-      warnAboutReport(
-          end,
-          format(messages::kVerdictWrong, answerText(*decision.answer), causeText(end, decision)),
-          diagnostics);
+      warnAboutReport(end,
+                      format(messages::kVerdictWrong, answerText(*decision.answer, names),
+                             causeText(end, decision, names)),
+                      diagnostics);
       return decision;
     case Finding::ValuesOff:
-      warnAboutReport(
-          end,
-          format(messages::kValuesOff, valuesOffText(decision.off), exactText(decision.answer->z),
-                 solutionText(decision.answer->x), causeText(end, decision)),
-          diagnostics);
+      warnAboutReport(end,
+                      format(messages::kValuesOff, valuesOffText(decision.off, names),
+                             exactText(decision.answer->z), solutionText(decision.answer->x, names),
+                             causeText(end, decision, names)),
+                      diagnostics);
       return decision;
     case Finding::NotOptimum:
       warnAboutReport(
           end,
           format(messages::kNotOptimum, asPrinted(t.objectiveValue), exactText(decision.answer->z),
-                 solutionText(decision.answer->x), causeText(end, decision)),
+                 solutionText(decision.answer->x, names), causeText(end, decision, names)),
           diagnostics);
       return decision;
     case Finding::SingularBasis:
-      warnAboutReport(end, format(messages::kBasisSingular, causeText(end, decision)), diagnostics);
+      warnAboutReport(end, format(messages::kBasisSingular, causeText(end, decision, names)),
+                      diagnostics);
       return decision;
     case Finding::PassLimit:
-      notePassLimit(problem, end, decision, diagnostics);
+      notePassLimit(problem, end, decision, names, diagnostics);
       return decision;
     case Finding::NotChecked:
       break;
   }
   // Unchecked, the verdict keeps the warnings that single-precision signs can give.
   diagnostics.note(format(messages::kNotChecked, notCheckedText(problem, *decision.notChecked)));
-  warnRatioLimit(end, diagnostics);
-  warnResidue(t, end, diagnostics);
+  warnRatioLimit(end, names, diagnostics);
+  warnResidue(t, end, names, diagnostics);
   // From any other start the reports were never solutions, and the basis warning said so.
   if (unitStart) warnResidual(problem, t, end, diagnostics);
   return decision;

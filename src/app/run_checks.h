@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/diagnostics.h"
 #include "app/solver.h"
@@ -15,6 +17,18 @@
 
 namespace dsimplex {
 
+/// How the messages number a tableau's column: "3" for x3, or with an LP "3 (oats)", the LP's own
+/// meaning of the column beside it, as the column map gives it.
+class ColumnNames {
+ public:
+  ColumnNames() = default;
+  explicit ColumnNames(std::vector<std::string> lpMeanings) : lpMeanings_(std::move(lpMeanings)) {}
+  std::string operator()(std::size_t column) const;
+
+ private:
+  std::vector<std::string> lpMeanings_;
+};
+
 /// Before the first pass: warns that the file goes on after the problem its counts delimit.
 void warnTrailing(const Problem& problem, const Trailing& trailing, Diagnostics& diagnostics);
 /// Before the first pass: warns when the starting basis is not a unit basis; returns whether
@@ -24,7 +38,8 @@ bool checkStart(const Problem& problem, Diagnostics& diagnostics);
 /// after a unit start, when the last X does not solve the problem; notes a pass limit that ran
 /// out. Returns the check's decision (none in a benchmark's run without the check).
 std::optional<Decision> checkResult(const Problem& problem, const Tableau& tableau,
-                                    const SolverEnd& end, bool unitStart, Diagnostics& diagnostics);
+                                    const SolverEnd& end, bool unitStart, const ColumnNames& names,
+                                    Diagnostics& diagnostics);
 
 /// After an --exact run: notes a pass limit that ran out, naming a basis that came back, or the
 /// bound that stopped the run.

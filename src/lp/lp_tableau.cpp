@@ -263,4 +263,40 @@ LpTableauResult buildTableau(const LpModel& model) {
   return {.tableau = std::move(t), .error = {}};
 }
 
+std::vector<std::string> columnMeanings(const LpModel& model, const LpTableau& tableau) {
+  std::vector<std::string> meanings;
+  meanings.reserve(tableau.columnCount());
+  for (std::size_t j = 0; j < tableau.firstSlack; ++j) {
+    const std::size_t v = tableau.columnVariable[j];
+    const VariableColumns& form = tableau.variables[v];
+    const std::string& name = model.variables[v];
+    const std::string shift = decimalText(abs(form.shift));
+    switch (form.form) {
+      case VariableForm::Shifted:
+        meanings.push_back(form.shift == 0 ? name
+                                           : name + (form.shift > 0 ? " - " : " + ") + shift);
+        break;
+      case VariableForm::Mirrored:
+        meanings.push_back(decimalText(form.shift) + " - " + name);
+        break;
+      case VariableForm::Free:
+        meanings.push_back(name + (j == form.negative ? "-" : "+"));
+        break;
+      case VariableForm::Fixed:
+        break;
+    }
+  }
+  for (const TableauRow& row : tableau.rows) {
+    if (row.fromBound) {
+      meanings.push_back(
+          messages::format(messages::kLpSlackOfUpperBound, model.variables[row.index]));
+    } else {
+      meanings.push_back(
+          messages::format(row.negated ? messages::kLpSurplusOfRow : messages::kLpSlackOfRow,
+                           model.rows[row.index].name));
+    }
+  }
+  return meanings;
+}
+
 }  // namespace dsimplex::lp

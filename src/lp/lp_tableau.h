@@ -55,6 +55,10 @@ struct LpTableauResult {
 
 LpTableauResult buildTableau(const LpModel& model);
 
+/// What each tableau column stands for in the LP's own terms, for the messages: "oats", "a - 1",
+/// "c+", "slack of row energy"; in the run's message language.
+std::vector<std::string> columnMeanings(const LpModel& model, const LpTableau& tableau);
+
 /// A number as the problem file writes it: exact for a decimal (shortest form, see the README),
 /// 40 significant digits of any other fraction.
 std::string decimalText(const Rational& value);

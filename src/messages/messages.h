@@ -156,6 +156,13 @@ inline constexpr Template<2> kExactValue = "{} ({})";
 /// The variable's number and its kExactValue.
 inline constexpr Template<2> kVariableValue = "x{} = {}";
 inline constexpr Template<1> kVariableName = "x{}";
+/// With --lp, a column's number and the LP's own name of what it stands for, so that x{} reads
+/// "x5 (slack of row energy)".
+inline constexpr Template<2> kColumnWithLpName = "{} ({})";
+inline constexpr Template<1> kLpSlackOfRow = {"slack of row {}", "остаток строки {}"};
+inline constexpr Template<1> kLpSurplusOfRow = {"surplus of row {}", "избыток строки {}"};
+inline constexpr Template<1> kLpSlackOfUpperBound = {"slack of the upper bound of {}",
+                                                     "остаток верхней границы {}"};
 inline constexpr Template<0> kValueSeparator = ", ";
 inline constexpr Template<0> kEveryOtherZero = ", every other variable 0";
 inline constexpr Template<0> kEveryVariableZero = "every variable 0";

@@ -155,7 +155,7 @@ TEST(Diagnostics, ZThatMissesTheCostsTimesX) {
     problem.written.complete = c.textsKept;
     std::string err;
     Diagnostics diagnostics(err);
-    checkResult(problem, last, end, /*unitStart=*/true, diagnostics);
+    checkResult(problem, last, end, /*unitStart=*/true, ColumnNames(), diagnostics);
     EXPECT_EQ(err, c.err);
   }
 }
