@@ -152,7 +152,7 @@ inline constexpr Wording kNotOptimumHead = {
 inline constexpr Wording kDecidedOtherwiseTail = {
     "); \xEE\xF2\xE2\xE5\xF2 \xE7\xE0\xE4\xE0\xF7\xE8 \xE2 \xF7\xE8\xF1\xEB\xE0\xF5, \xEA\xE0"
     "\xEA \xEE\xED\xE8 \xE7\xE0\xEF\xE8\xF1\xE0\xED\xFB:\n",
-    "); the problem's answer in its numbers as written:\n"};
+    "); the problem's answer in its numbers, as they are written:\n"};
 // "начальный базис не единичный"
 inline constexpr Wording kCauseStartNotUnit = {
     "\xED\xE0\xF7\xE0\xEB\xFC\xED\xFB\xE9 \xE1\xE0\xE7\xE8\xF1 \xED\xE5 \xE5\xE4\xE8\xED\xE8"

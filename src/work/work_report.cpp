@@ -259,9 +259,7 @@ void printWorkCheck(const WorkCheck& check, const WrittenWork& work, Output& out
     }
     if (more > 0) {
       out.write(wt::kMore);
-      out.write(std::to_string(more));
-      out.write(wt::kMoreTail);
-      out.write("\n");
+      out.write(std::to_string(more) + "\n");
     }
   }
   for (const WorkFinding& f : check.findings) {

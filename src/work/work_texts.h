@@ -132,9 +132,7 @@ inline constexpr Wording kVerdictSlip = {
 inline constexpr Wording kVerdictGoesOn = {
     "\xEC\xE5\xF2\xEE\xE4 \xEF\xF0\xEE\xE4\xEE\xEB\xE6\xE0\xE5\xF2", "the method goes on"};
 // "  ... и ещё "
-inline constexpr Wording kMore = {"  ... \xE8 \xE5\xF9\xB8 ", "  ... and "};
-// After the count: nothing in Russian.
-inline constexpr Wording kMoreTail = {"", " more"};
+inline constexpr Wording kMore = {"  ... \xE8 \xE5\xF9\xB8 ", "  ... and another "};
 // "Итог: таблиц "
 inline constexpr Wording kSummary = {"\xC8\xF2\xEE\xE3: \xF2\xE0\xE1\xEB\xE8\xF6 ",
                                      "Summary: tableaux "};
@@ -143,7 +141,7 @@ inline constexpr Wording kSteps = {", \xF8\xE0\xE3\xEE\xE2 ", ", steps "};
 // "; верно "
 inline constexpr Wording kRightCount = {"; \xE2\xE5\xF0\xED\xEE ", "; right "};
 // ", с ошибкой "
-inline constexpr Wording kSlipCount = {", \xF1 \xEE\xF8\xE8\xE1\xEA\xEE\xE9 ", ", with a slip "};
+inline constexpr Wording kSlipCount = {", \xF1 \xEE\xF8\xE8\xE1\xEA\xEE\xE9 ", ", wrong "};
 // "Работа верна и закончена: "
 inline constexpr Wording kFinished = {
     "\xD0\xE0\xE1\xEE\xF2\xE0 \xE2\xE5\xF0\xED\xE0 \xE8 \xE7\xE0\xEA\xEE\xED\xF7\xE5\xED\xE0: ",

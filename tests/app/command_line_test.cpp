@@ -57,22 +57,28 @@ struct GoldenCase {
   std::string problem;  ///< NAME for NAME.txt, NAME.lp for an LP, NAME.work for a work
   std::string folder;
   bool shipped = false;
-  bool exact = false;  ///< run with --exact, its files NAME.exact.expected and so on
+  bool exact = false;    ///< run with --exact, its files NAME.exact.expected and so on
+  bool english = false;  ///< run with --lang en, its files NAME.en.expected and so on
   /// The stem of the files beside it.
-  std::string name() const { return exact ? problem + ".exact" : problem; }
+  std::string name() const { return problem + (exact ? ".exact" : "") + (english ? ".en" : ""); }
   bool lp() const { return problem.ends_with(".lp"); }
   bool work() const { return problem.ends_with(".work"); }
   std::string file() const { return lp() || work() ? problem : problem + ".txt"; }
   std::vector<std::string> args() const {
-    if (work()) return {"--check", problem, problem.substr(0, problem.size() - 5) + ".txt"};
     std::vector<std::string> args;
+    if (english) args = {"--lang", "en"};
+    if (work()) {
+      args.insert(args.end(), {"--check", problem, problem.substr(0, problem.size() - 5) + ".txt"});
+      return args;
+    }
     if (lp()) args.emplace_back("--lp");
     if (exact) args.emplace_back("--exact");
     args.push_back(file());
     return args;
   }
   friend void PrintTo(const GoldenCase& c, std::ostream* os) {
-    *os << c.folder << '/' << c.file() << (c.exact ? " --exact" : "");
+    *os << c.folder << '/' << c.file() << (c.exact ? " --exact" : "")
+        << (c.english ? " --lang en" : "");
   }
 };
 
@@ -84,10 +90,13 @@ std::vector<GoldenCase> casesIn(const std::string& folder, bool shipped) {
     if (extension != ".txt" && extension != ".lp" && extension != ".work") continue;
     const std::string problem =
         extension == ".txt" ? path.stem().string() : path.filename().string();
-    cases.push_back({problem, folder, shipped, false});
-    // An --exact run is a case where its expected output stands beside the others.
+    cases.push_back({problem, folder, shipped, false, false});
+    // An --exact or English run is a case where its expected output stands beside the others.
     if (std::filesystem::is_regular_file(dataPath(problem + ".exact.expected"))) {
-      cases.push_back({problem, folder, shipped, true});
+      cases.push_back({problem, folder, shipped, true, false});
+    }
+    if (std::filesystem::is_regular_file(dataPath(problem + ".en.expected"))) {
+      cases.push_back({problem, folder, shipped, false, true});
     }
   }
   return cases;
@@ -165,6 +174,63 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
     }
   }
   std::filesystem::remove(work);
+}
+
+// A line with its words, Latin or Cyrillic, each run of them joined by spaces or hyphens, as one
+// "W", and every run of spaces as one: what stays is the numbers, the names' digits and the signs.
+std::string shapeOf(std::string_view line) {
+  const auto letter = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 ||
+           static_cast<unsigned char>(c) >= 0x80 || c == '\'';
+  };
+  std::string shape;
+  for (std::size_t i = 0; i < line.size();) {
+    if (letter(line[i])) {
+      while (i < line.size() && (letter(line[i]) || ((line[i] == ' ' || line[i] == '-') &&
+                                                     i + 1 < line.size() && letter(line[i + 1])))) {
+        ++i;
+      }
+      shape += 'W';
+    } else if (line[i] == ' ') {
+      while (i < line.size() && line[i] == ' ') ++i;
+      shape += ' ';
+    } else {
+      shape += line[i++];
+    }
+  }
+  return shape;
+}
+
+// Every case run with --lang en writes what its Russian run writes, in other words only: as many
+// lines, each table line as long, every number and sign the same, and the same status.
+TEST(Golden, EnglishRunsKeepTheShape) {
+  for (const GoldenCase& c : goldenCases()) {
+    if (c.english) continue;
+    GoldenCase english = c;
+    english.english = true;
+    const ChildRun run = runBinary(english.args(), {.directory = c.folder});
+    const std::string russian =
+        testing_support::utf8FromCp1251(readExpected(dataPath(c.name() + ".expected")));
+    std::istringstream theirs(russian);
+    std::istringstream ours(run.out);
+    std::size_t number = 0;
+    for (std::string r, e; std::getline(theirs, r);) {
+      ++number;
+      ASSERT_TRUE(std::getline(ours, e)) << c.name() << ": the English run ends at line " << number;
+      EXPECT_EQ(shapeOf(e), shapeOf(r)) << c.name() << ", line " << number << ":\n"
+                                        << e << "\n"
+                                        << r;
+      if (r.find('|') != std::string::npos) {
+        EXPECT_EQ(e.size(), testing_support::cp1251(r).size()) << c.name() << ", line " << number;
+      }
+    }
+    std::string rest;
+    EXPECT_FALSE(std::getline(ours, rest)) << c.name() << ": the English run goes on: " << rest;
+    const std::string status = dataPath(c.name() + ".status");
+    EXPECT_EQ(run.status,
+              std::filesystem::is_regular_file(status) ? std::stoi(readFile(status)) : 0)
+        << c.name();
+  }
 }
 
 // README's worked example of a check is what the shipped work's golden case prints.
