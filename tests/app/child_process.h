@@ -27,6 +27,8 @@ struct ChildSetup {
   /// A limit on the child's address space in bytes, none when 0. POSIX only, and not under
   /// AddressSanitizer, which reserves terabytes for itself.
   std::size_t addressSpace = 0;
+  /// A file whose bytes the child reads as standard input; the test's own input when empty.
+  std::string input = {};
 };
 
 /// Runs dsimplex with exactly these arguments (none, an empty one, ... as given), UTF-8 on

@@ -65,6 +65,7 @@ ChildRun runBinary(const std::vector<std::string>& args, const ChildSetup& setup
     if (target == StandardOutput::DevFull) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
     if (target == StandardOutput::Terminal) dup2(terminalChild, STDOUT_FILENO);
     dup2(errorOnTerminal ? terminalChild : errPipe[1], STDERR_FILENO);
+    if (!setup.input.empty()) dup2(open(setup.input.c_str(), O_RDONLY), STDIN_FILENO);
     close(outPipe[0]);
     close(outPipe[1]);
     close(errPipe[0]);

@@ -77,11 +77,16 @@ ChildRun runOnce(const std::wstring& program, std::wstring line, std::wstring& b
     full = CreateFileW(L"/dev/full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                        OPEN_EXISTING, 0, nullptr);
   }
+  HANDLE input = INVALID_HANDLE_VALUE;
+  if (!setup.input.empty()) {
+    input = CreateFileW(toWide(setup.input).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                        OPEN_EXISTING, 0, nullptr);
+  }
   const std::wstring directory = toWide(setup.directory);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdInput = input != INVALID_HANDLE_VALUE ? input : GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = setup.target == StandardOutput::DevFull ? full : outWrite;
   startup.hStdError = errWrite;
   PROCESS_INFORMATION process{};
@@ -93,6 +98,7 @@ ChildRun runOnce(const std::wstring& program, std::wstring line, std::wstring& b
   CloseHandle(outWrite);
   CloseHandle(errWrite);
   if (full != INVALID_HANDLE_VALUE) CloseHandle(full);
+  if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
   if (started != 0) {
     // Standard error holds a few lines, far less than a pipe buffers, so reading the two in turn
     // cannot block.
