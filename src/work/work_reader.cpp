@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <utility>
 
 #include "common/windows1251.h"
+#include "report/texts.h"
 
 namespace dsimplex {
 
@@ -183,18 +185,44 @@ std::optional<WorkReadError> readNumber(const Token& token, std::size_t line, Wr
   return std::nullopt;
 }
 
+// One of the report's texts in `language` as a work holds it: UTF-8, its first line, its words
+// joined by single spaces, so that a report pasted in either language reads as the report.
+std::string wordsOf(const Wording& text, Language language) {
+  const std::string utf8 =
+      language == Language::English ? std::string(text.english) : windows1251ToUtf8(text.russian);
+  std::string words;
+  std::size_t i = utf8.find_first_not_of('\n');
+  for (; i < utf8.size() && utf8[i] != '\n'; ++i) {
+    const bool gap = utf8[i] == ' ' || utf8[i] == '|';
+    if (!gap) {
+      words += utf8[i];
+    } else if (!words.empty() && words.back() != ' ') {
+      words += ' ';
+    }
+  }
+  if (words.ends_with(' ')) words.pop_back();
+  return words;
+}
+
+// Whether the line's words begin with one of the texts, in either language.
+bool beginsAs(const std::vector<Token>& tokens, std::initializer_list<Wording> texts) {
+  std::string line;
+  for (const Token& t : tokens) line += (line.empty() ? "" : " ") + t.text;
+  return std::any_of(texts.begin(), texts.end(), [&](const Wording& text) {
+    return line.starts_with(wordsOf(text, Language::Russian)) ||
+           line.starts_with(wordsOf(text, Language::English));
+  });
+}
+
 // The report's own lines that carry nothing to check: its banner, rules, the cost line and the
-// line of "пер.", and the pivot lines.
+// line of column labels, the pivot lines, and an LP run's line of the objective.
 bool isReportDecoration(const std::vector<Token>& tokens) {
   const std::string& first = tokens.front().text;
   if (first.starts_with("***")) return true;
-  if (first.starts_with("\xD0\x91\xD0\xB0\xD0\xB7.") ||                 // "Баз."
-      first.starts_with("\xD0\xBF\xD0\xB5\xD1\x80.") ||                 // "пер."
-      first.starts_with("\xD0\xA0\xD0\xB0\xD0\xB7\xD1\x80\xD0\xB5")) {  // "Разре"
+  if (beginsAs(tokens, {texts::kCostLineLabel, texts::kLabelLineLabel, texts::kPivotColumnLabel,
+                        texts::kPivotRowLabel, texts::kObjectiveIs})) {
     return true;
   }
-  // An LP run's line of the objective, "Целевая функция: ...".
-  if (first == "\xD0\xA6\xD0\xB5\xD0\xBB\xD0\xB5\xD0\xB2\xD0\xB0\xD1\x8F") return true;
   return std::all_of(tokens.begin(), tokens.end(), [](const Token& t) {
     return t.text.find_first_not_of("=-") == std::string::npos;
   });
@@ -204,21 +232,12 @@ std::optional<Verdict> verdictOf(const std::vector<Token>& tokens) {
   std::string words;
   for (const Token& t : tokens) words += (words.empty() ? "" : " ") + t.text;
   if (words.ends_with('.')) words.pop_back();
-  const auto utf8 = [](std::string_view cp1251) { return windows1251ToUtf8(cp1251); };
-  if (words == "optimal" || words == utf8("\xCE\xEF\xEE\xF0\xED\xFB\xE9 \xEF\xEB\xE0\xED "
-                                          "\xEE\xEF\xF2\xE8\xEC\xE0\xEB\xFC\xED\xFB\xE9")) {
-    return Verdict::PlanOptimal;
-  }
-  const std::string region = utf8(
-      "\xCE\xE1\xEB\xE0\xF1\xF2\xFC \xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xFB\xF5 "
-      "\xF0\xE5\xF8\xE5\xED\xE8\xE9 ");
-  if (words == "unbounded" ||
-      words == region + utf8("\xF0\xE0\xE7\xEE\xEC\xEA\xED\xF3\xF2\xE0\xFF")) {
-    return Verdict::RegionUnbounded;
-  }
-  if (words == "empty" || words == region + utf8("\xEF\xF3\xF1\xF2\xE0\xFF")) {
-    return Verdict::RegionEmpty;
-  }
+  const auto is = [&](const Wording& verdict) {
+    return words == windows1251ToUtf8(verdict.russian) || words == verdict.english;
+  };
+  if (words == "optimal" || is(texts::kPlanOptimal)) return Verdict::PlanOptimal;
+  if (words == "unbounded" || is(texts::kRegionUnbounded)) return Verdict::RegionUnbounded;
+  if (words == "empty" || is(texts::kRegionEmpty)) return Verdict::RegionEmpty;
   return std::nullopt;
 }
 
@@ -232,15 +251,15 @@ class Reader {
     if (section_ == Section::ColumnMap && tokens.empty()) section_ = Section::Work;
     if (section_ != Section::Work || tokens.empty()) return std::nullopt;
     const std::string& first = tokens[0].text;
-    if (first == "\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB1\xD1\x86\xD1\x8B") {  // "Столбцы"
+    if (beginsAs(tokens, {texts::kColumnMapHead})) {
       section_ = Section::ColumnMap;
       return std::nullopt;
     }
-    // "Переменные", or the note "Проверка ..." when the answer is the check's, not the run's.
-    if (first ==
-            "\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xBD\xD1\x8B"
-            "\xD0\xB5" ||
-        first == "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0") {
+    // The answer's head, its line when there is no optimum, or the note before it when the answer
+    // is the check's, not the run's.
+    if (beginsAs(tokens,
+                 {texts::kVariablesHead, texts::kNoOptimumObjective, texts::kNoFeasibleSolution,
+                  texts::kNoAnswerPassLimit, texts::kDecidedOtherwiseHead})) {
       section_ = Section::Answer;
       return std::nullopt;
     }
@@ -261,7 +280,7 @@ class Reader {
       return std::nullopt;
     }
     // The compact report's corner, "БvС>".
-    if (tokens[0].text == "\xD0\x91v\xD0\xA1>") tokens.erase(tokens.begin());
+    if (beginsAs(tokens, {texts::kCompactCornerLabel})) tokens.erase(tokens.begin());
     if (!tokens.empty() && isHeader(tokens)) return header(tokens, number);
     if (tokens.empty()) return std::nullopt;
     return row(tokens, number);

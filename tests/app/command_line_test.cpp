@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Problems, GoldenRun, ::testing::ValuesIn(goldenCases())
                          });
 
 // The program's own report, pasted as a student's work, passes the check of its problem: every
-// golden case and example, in either layout and either encoding, with --exact and with --lp (its
-// column map and answer), except where the float run itself parts from the method in exact
-// arithmetic.
+// golden case and example, in either layout, either encoding and either language, with --exact and
+// with --lp (its column map and answer), except where the float run itself parts from the method in
+// exact arithmetic.
 TEST(CheckOfWork, TheProgramsOwnReportsPass) {
   const std::map<std::string, int> parts = {
       {"ratio_limit_empty", 1},         // the ratio limit stops a pivot the fractions take
@@ -147,6 +147,7 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
       {"zero_cost_infinite_rhs", 255},
       {"cycling", 2},     // the pass limit ran out
       {"pass_limit", 2},  // the same
+      {"cycling.lp", 2},  // the same
   };
   // A name of its own: the builds of one machine (CI's sanitizer, memcheck and Windows blocks)
   // run this test at the same time.
@@ -157,8 +158,12 @@ TEST(CheckOfWork, TheProgramsOwnReportsPass) {
   for (const GoldenCase& c : goldenCases()) {
     if (c.work() || c.problem == "malformed" || c.problem == "empty") continue;
     const ChildRun run = runBinary(c.args(), {.directory = c.folder});
-    // As the program wrote it, Windows-1251, and as a UTF-8 terminal shows it.
-    for (const std::string& text : {run.rawOut, testing_support::utf8FromCp1251(run.rawOut)}) {
+    std::vector<std::string> englishArgs = c.args();
+    if (!c.english) englishArgs.insert(englishArgs.begin(), {"--lang", "en"});
+    const ChildRun english = runBinary(englishArgs, {.directory = c.folder});
+    // As the program wrote it, Windows-1251, as a UTF-8 terminal shows it, and in English.
+    for (const std::string& text :
+         {run.rawOut, testing_support::utf8FromCp1251(run.rawOut), english.rawOut}) {
       {
         std::ofstream out(work, std::ios::binary);
         out << text;
