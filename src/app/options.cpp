@@ -121,20 +121,35 @@ ParsedOptions parseOptions(std::span<const char* const> arguments) {
   return {.options = options, .error = {}};
 }
 
-std::optional<Language> languageAsked(std::span<const char* const> arguments) {
-  std::optional<Language> asked;
+namespace {
+
+// The last valid value of `option` on the command line, read before the whole is parsed.
+template <typename Value>
+std::optional<Value> lastValueOf(std::span<const char* const> arguments, std::string_view option,
+                                 std::optional<Value> (*named)(std::string_view)) {
+  std::optional<Value> asked;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--") break;
-    std::optional<Language> named;
-    if (argument.starts_with("--lang=")) {
-      named = languageNamed(argument.substr(7));
-    } else if (argument == "--lang" && i + 1 < arguments.size()) {
-      named = languageNamed(arguments[++i]);
+    std::optional<Value> value;
+    if (argument.starts_with(option) && argument.substr(option.size()).starts_with('=')) {
+      value = named(argument.substr(option.size() + 1));
+    } else if (argument == option && i + 1 < arguments.size()) {
+      value = named(arguments[++i]);
     }
-    if (named) asked = named;
+    if (value) asked = value;
   }
   return asked;
+}
+
+}  // namespace
+
+std::optional<Language> languageAsked(std::span<const char* const> arguments) {
+  return lastValueOf(arguments, "--lang", languageNamed);
+}
+
+std::optional<console::Encoding> encodingAsked(std::span<const char* const> arguments) {
+  return lastValueOf(arguments, "--encoding", encodingNamed);
 }
 
 }  // namespace dsimplex

@@ -41,5 +41,7 @@ ParsedOptions parseOptions(std::span<const char* const> arguments);
 /// The language that a valid --lang before "--" asks for, so that even a command line refused
 /// for another mistake is refused in it.
 std::optional<Language> languageAsked(std::span<const char* const> arguments);
+/// The same for --encoding.
+std::optional<console::Encoding> encodingAsked(std::span<const char* const> arguments);
 
 }  // namespace dsimplex

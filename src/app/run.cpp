@@ -298,8 +298,9 @@ int runCommandLine(int argc, const char* const* argv, Output& out, Diagnostics& 
   const std::span<const char* const> afterName = arguments.subspan(arguments.empty() ? 0 : 1);
   const language::RunLanguage runLanguage(languageAsked(afterName));
   const ParsedOptions parsed = parseOptions(afterName);
-  if (!parsed.error.empty() || parsed.options.dashIsInput) console::settle(parsed.options.encoding);
+  if (parsed.options.dashIsInput) console::settle(parsed.options.encoding);
   if (!parsed.error.empty()) {
+    console::settle(encodingAsked(afterName));
     diagnostics.plain(parsed.error);
     diagnostics.plain(format(messages::kOptionsUsage));
     diagnostics.plain(format(messages::kTryHelp));

@@ -587,6 +587,67 @@ TEST(CommandLine, HelpIsTheManualsSynopsisAndOptions) {
   }
 }
 
+// The option names of a help, in order: each item's tag up to its value's name.
+std::vector<std::string> optionsOfHelp(const std::string& help) {
+  std::vector<std::string> options;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("  -")) options.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return options;
+}
+
+// The Russian help lists the same options in the same order, its values named in Russian.
+TEST(CommandLine, RussianHelpListsTheSameOptions) {
+  const ChildRun english = runBinary({"--help"});
+  const ChildRun russian = runBinary({"--lang", "ru", "--encoding", "utf-8", "--help"});
+  EXPECT_EQ(optionsOfHelp(russian.out), optionsOfHelp(english.out));
+  EXPECT_TRUE(russian.out.starts_with("вызов: dsimplex [ПАРАМЕТР]... ФАЙЛ\n")) << russian.out;
+  EXPECT_NE(russian.out.find("  --check РАБОТА\n"), std::string::npos) << russian.out;
+}
+
+// With --lang ru the messages are Russian too: a refused command line, a refused file, a note
+// and a warning, as a Russian-speaking user reads them.
+TEST(CommandLine, RussianMessages) {
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+    std::string errStart;
+  } cases[] = {
+      {{"--bogus", "x"},
+       "",
+       "dsimplex: неизвестный параметр --bogus\n"
+       "dsimplex: вызов: dsimplex [ПАРАМЕТР]... ФАЙЛ\n"
+       "dsimplex: список параметров: dsimplex --help\n"},
+      {{"--passes", "x", "textbook.txt"},
+       "",
+       "dsimplex: число проходов задаётся целым числом от 1 до 9223372036854775807, а не "
+       "\"x\"\n"},
+      {{"malformed.txt"},
+       "Ошибка в файле malformed.txt: базисный столбец строки 2: 5 в строке файла 6 — вне "
+       "1..4.\n",
+       "dsimplex: Ошибка в файле malformed.txt"},
+      {{"--passes", "1", "cycling.txt"},
+       "",
+       "dsimplex: замечание: предел проходов (1) исчерпан без вывода: базис не повторялся, метод "
+       "был ещё в пути; у задачи, как она записана, есть оптимум: Z = 5/4 (1.25) при "},
+      {{"ratio_limit_unbounded.txt"},
+       "",
+       "dsimplex: предупреждение: отчёт [0]: вывод неверен: у задачи, как она записана, есть "
+       "оптимум: Z = 36000000 при x1 = 2000000, x2 = 6000000, x3 = 2000000, остальные "
+       "переменные равны 0; вероятная причина: проверка отношений пропустила элементы"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--lang", "ru", "--encoding", "utf-8"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ChildRun run = runBinary(args, {.directory = dataPath("")});
+    if (!c.out.empty()) {
+      EXPECT_EQ(run.out, c.out) << c.args.back();
+    }
+    EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
+  }
+}
+
 TEST(CommandLine, PassCountMustBeAPositiveDecimalWholeNumber) {
   for (const std::string value :
        {"0", "-3", "+3", "3x", "0x10", "1.5", "", " 3", "9223372036854775808", "1e3"}) {
