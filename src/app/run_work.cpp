@@ -264,9 +264,8 @@ int runWorkCheck(const Options& options, Output& out, Diagnostics& diagnostics, 
                                                     problem->model->variables.end(), answer.name) !=
                                               problem->model->variables.end());
     if (known) continue;
-    const std::string reason =
-        problem->model ? "\"" + answer.name + "\" is neither a variable of the LP nor its objective"
-                       : "an answer in the LP's terms (name = value) is checked only with --lp";
+    const std::string reason = problem->model ? format(messages::kWorkAnswerNotInLp, answer.name)
+                                              : format(messages::kWorkAnswerNeedsLp);
     if (json != nullptr) json->refusedAt(static_cast<std::int64_t>(answer.value.line), 1);
     refuse(format(messages::kLpAt, std::to_string(answer.value.line), "1", reason), path, out,
            diagnostics);
@@ -302,8 +301,7 @@ int printWorkTemplate(const Options& options, Output& out, Diagnostics& diagnost
     return kExitFailure;
   }
   const std::size_t n = problem->columnCount();
-  std::string text =
-      "# dsimplex --check WORK FILE checks this work; fill in [1] and on.\n[0]\nCi Bi";
+  std::string text = format(messages::kWorkTemplateHead) + "\n[0]\nCi Bi";
   for (std::size_t j = 0; j < n; ++j) text += " x" + std::to_string(j + 1);
   text += '\n';
   for (std::size_t i = 0; i < start.rowCount(); ++i) {

@@ -265,22 +265,22 @@ bool Reader::failAt(std::size_t line, std::size_t column, const std::string& wha
 bool Reader::failNonAscii(std::string_view rest) {
   struct Sign {
     std::string_view bytes;
-    const char* name;
+    messages::Template<0> name;
     const char* instead;
   };
   static constexpr Sign kSigns[] = {
-      {"\xE2\x89\xA4", "less than or equal", "<="},
-      {"\xE2\x89\xA5", "greater than or equal", ">="},
-      {"\xE2\x88\x92", "minus", "-"},
-      {"\xE2\x80\x93", "en dash", "-"},
-      {"\xC3\x97", "times", "3 x"},
-      {"\xC2\xB7", "middle dot", "3 x"},
-      {"\xE2\x8B\x85", "dot operator", "3 x"},
+      {"\xE2\x89\xA4", messages::kLpSignLessEqual, "<="},
+      {"\xE2\x89\xA5", messages::kLpSignGreaterEqual, ">="},
+      {"\xE2\x88\x92", messages::kLpSignMinus, "-"},
+      {"\xE2\x80\x93", messages::kLpSignEnDash, "-"},
+      {"\xC3\x97", messages::kLpSignTimes, "3 x"},
+      {"\xC2\xB7", messages::kLpSignMiddleDot, "3 x"},
+      {"\xE2\x8B\x85", messages::kLpSignDotOperator, "3 x"},
   };
   const std::string byte = describe(token_);
   for (const Sign& sign : kSigns) {
     if (rest.starts_with(sign.bytes)) {
-      return fail(format(messages::kLpUnicodeSign, byte, sign.name, sign.instead));
+      return fail(format(messages::kLpUnicodeSign, byte, format(sign.name), sign.instead));
     }
   }
   // UTF-8's Cyrillic letters lead with 0xD0 or 0xD1.

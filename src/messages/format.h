@@ -32,6 +32,22 @@ consteval std::size_t countPlaces(std::string_view text, bool ascii) {
   return places;
 }
 
+// Two ASCII letters in a row: a word, which a message writes in each language.
+consteval bool holdsAWord(std::string_view text) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (letter(text[i]) && letter(text[i + 1])) return true;
+  }
+  return false;
+}
+
+consteval bool holdsNonAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
 std::string fill(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 }  // namespace detail
@@ -45,9 +61,17 @@ class Template {
       : english_(english), russian_(russian) {
     if (detail::countPlaces(english_, true) != Places) detail::templateIsMalformed();
     if (detail::countPlaces(russian_, false) != Places) detail::templateIsMalformed();
+    // Russian words are Cyrillic: a Russian text of Latin words alone is English, unless it is
+    // the English itself (the program's name).
+    if (detail::holdsAWord(russian_) && !detail::holdsNonAscii(russian_) && russian_ != english_) {
+      detail::templateIsMalformed();
+    }
   }
-  // One text alone: a message of no words (the separators, a quoted word).
-  consteval Template(const char* both) : Template(both, both) {}
+  // One text alone: a message of no words (the separators, a quoted word), which reads the same
+  // in both languages.
+  consteval Template(const char* both) : Template(both, both) {
+    if (detail::holdsAWord(both)) detail::templateIsMalformed();
+  }
   std::string_view text() const {
     return language::ofMessages() == Language::Russian ? russian_ : english_;
   }

@@ -88,10 +88,11 @@ inline constexpr Template<0> kHelp = {
     "если что-то из них неверно, называя верный ответ. С любым параметром ФАЙЛ или\n"
     "РАБОТА \"-\" — это стандартный ввод (без параметров dsimplex - открывает файл\n"
     "с именем \"-\"). Чтобы листать вывод: dsimplex --encoding utf-8 ФАЙЛ | less"};
-inline constexpr Template<1> kVersion = "dsimplex {}";
+// The program's name reads the same in both languages.
+inline constexpr Template<1> kVersion = {"dsimplex {}", "dsimplex {}"};
 
 // The lines on standard error, whole.
-inline constexpr Template<1> kPlainLine = "dsimplex: {}\n";
+inline constexpr Template<1> kPlainLine = {"dsimplex: {}\n", "dsimplex: {}\n"};
 /// A result that may be wrong.
 inline constexpr Template<1> kWarningLine = {"dsimplex: warning: {}\n",
                                              "dsimplex: предупреждение: {}\n"};
@@ -454,6 +455,58 @@ inline constexpr Template<1> kRightHandSide = {"right-hand side of row {}",
 inline constexpr Template<1> kBasisEntry = {"basis entry of row {}", "базисный столбец строки {}"};
 inline constexpr Template<0> kLayoutFlag = {"layout flag", "признак вида таблицы"};
 
+// A student's work (--check, --template): the reader's refusals, each placed by kLpAt, and the
+// head of the work that --template prints.
+inline constexpr Template<0> kWorkNumberTooLong = {"a number of more than 1000 characters",
+                                                   "число длиннее 1000 символов"};
+inline constexpr Template<1> kWorkNotANumber = {"\"{}\" is not a number", "\"{}\" — не число"};
+inline constexpr Template<0> kWorkZeroDenominator = {"a fraction with the denominator 0",
+                                                     "дробь со знаменателем 0"};
+inline constexpr Template<0> kWorkSecondVerdict = {"a second verdict line",
+                                                   "вторая строка с выводом"};
+inline constexpr Template<0> kWorkNoZRow = {"the tableau that begins here has no Z row",
+                                            "у таблицы, которая начинается здесь, нет строки Z"};
+inline constexpr Template<0> kWorkNoTableau = {"the work holds no tableau",
+                                               "в работе нет ни одной таблицы"};
+inline constexpr Template<0> kWorkSolutionOutOfPlace = {
+    "an X or Z line belongs after a tableau", "строка X или Z должна стоять после таблицы"};
+/// The values written, and the problem's columns.
+inline constexpr Template<2> kWorkXLineLength = {
+    "an X line holds {} values; the problem has {} columns",
+    "в строке X значений: {}, а столбцов в задаче: {}"};
+inline constexpr Template<0> kWorkZLineLength = {"a Z line holds one value",
+                                                 "в строке Z одно значение"};
+inline constexpr Template<0> kWorkAnswerOutOfPlace = {
+    "an answer belongs after the last tableau", "ответ должен стоять после последней таблицы"};
+inline constexpr Template<0> kWorkAnswerForm = {
+    "an answer is written name = value, name = value, ...",
+    "ответ пишется так: имя = значение, имя = значение, ..."};
+inline constexpr Template<1> kWorkHeaderTwice = {"{} twice in the header", "{} дважды в заголовке"};
+/// The name, and the problem's columns.
+inline constexpr Template<2> kWorkUnknownColumn = {
+    "\"{}\" is not a column of the problem, whose columns are x1 to x{}",
+    "\"{}\" — не столбец задачи, её столбцы — от x1 до x{}"};
+inline constexpr Template<1> kWorkNoRowBegins = {
+    "\"{}\" begins no row of a tableau: a row begins with its basic variable (x3) or Z, a header "
+    "with Ci, Bi or the columns' names",
+    "\"{}\" не начинает ни одной строки таблицы: строка начинается со своей базисной переменной "
+    "(x3) или с Z, заголовок — с Ci, Bi или имён столбцов"};
+/// The numbers written, and the entries of a row.
+inline constexpr Template<2> kWorkRowLength = {
+    "the row holds {} numbers; a row here holds Bi and {} entries, Ci before them if you write it",
+    "в строке чисел: {}, а строка здесь содержит Bi и элементов: {}, перед ними Ci, если вы его "
+    "пишете"};
+/// The name of an answer.
+inline constexpr Template<1> kWorkAnswerNotInLp = {
+    "\"{}\" is neither a variable of the LP nor its objective",
+    "\"{}\" — не переменная LP и не её целевая функция"};
+inline constexpr Template<0> kWorkAnswerNeedsLp = {
+    "an answer in the LP's terms (name = value) is checked only with --lp",
+    "ответ в терминах LP (имя = значение) проверяется только с --lp"};
+inline constexpr Template<0> kWorkTemplateHead = {
+    "# dsimplex --check WORK FILE checks this work; fill in [1] and on.",
+    "# dsimplex --check РАБОТА ФАЙЛ проверит эту работу; заполните [1] и дальше."};
+
 // The LP tableau's refusals.
 /// The tableau's rows, its columns, and the cell limit.
 inline constexpr Template<3> kTableauTooLarge = {
@@ -490,6 +543,14 @@ inline constexpr Template<3> kLpUnicodeSign = {
     "{} begins the sign \"{}\" as one character, which an LP text does not know: write \"{}\"",
     "{} начинает знак \"{}\", записанный одним символом, которого текст LP не знает: пишите "
     "\"{}\""};
+// The signs' names in kLpUnicodeSign.
+inline constexpr Template<0> kLpSignLessEqual = {"less than or equal", "меньше или равно"};
+inline constexpr Template<0> kLpSignGreaterEqual = {"greater than or equal", "больше или равно"};
+inline constexpr Template<0> kLpSignMinus = {"minus", "минус"};
+inline constexpr Template<0> kLpSignEnDash = {"en dash", "короткое тире"};
+inline constexpr Template<0> kLpSignTimes = {"times", "знак умножения"};
+inline constexpr Template<0> kLpSignMiddleDot = {"middle dot", "точка по центру"};
+inline constexpr Template<0> kLpSignDotOperator = {"dot operator", "оператор-точка"};
 inline constexpr Template<1> kLpCyrillic = {
     "{} begins a Cyrillic letter: names are written in Latin letters, so type the Latin one (a "
     "Cyrillic \"x\" looks like the Latin x but is another letter)",

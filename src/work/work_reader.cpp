@@ -6,14 +6,18 @@
 #include <utility>
 
 #include "common/windows1251.h"
+#include "messages/messages.h"
 #include "report/texts.h"
 
 namespace dsimplex {
 
 namespace {
 
+using messages::format;
+
 // A number's text is held to this length, so that a hostile file cannot make one huge fraction.
 constexpr std::size_t kLongestNumber = 1000;
+static_assert(kLongestNumber == 1000, "kWorkNumberTooLong spells the limit out");
 
 bool validUtf8(std::string_view s) {
   std::size_t i = 0;
@@ -139,7 +143,7 @@ std::optional<WorkReadError> readNumber(const Token& token, std::size_t line, Wr
   const auto refuse = [&](std::string reason) {
     return WorkReadError{line, token.column, std::move(reason)};
   };
-  if (text.size() > kLongestNumber) return refuse("a number of more than 1000 characters");
+  if (text.size() > kLongestNumber) return refuse(format(messages::kWorkNumberTooLong));
   bool negative = false;
   std::string_view digits = text;
   if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
@@ -156,13 +160,13 @@ std::optional<WorkReadError> readNumber(const Token& token, std::size_t line, Wr
     s.remove_prefix(std::min(s.find_first_not_of('0'), s.size()));
     return s.empty() ? boost::multiprecision::cpp_int(0) : boost::multiprecision::cpp_int(s);
   };
-  const std::string notANumber = "\"" + std::string(token.text) + "\" is not a number";
+  const std::string notANumber = format(messages::kWorkNotANumber, token.text);
   if (slash != std::string_view::npos) {
     const std::string_view top = digits.substr(0, slash);
     const std::string_view bottom = digits.substr(slash + 1);
     if (!allDigits(top) || !allDigits(bottom)) return refuse(notANumber);
     const boost::multiprecision::cpp_int denominator = integer(bottom);
-    if (denominator == 0) return refuse("a fraction with the denominator 0");
+    if (denominator == 0) return refuse(format(messages::kWorkZeroDenominator));
     cell.value = Rational(integer(top), denominator);
   } else if (point != std::string_view::npos) {
     const std::string_view whole = digits.substr(0, point);
@@ -274,7 +278,8 @@ class Reader {
     }
     if (isReportDecoration(tokens)) return std::nullopt;
     if (const std::optional<Verdict> verdict = verdictOf(tokens)) {
-      if (work_.verdict) return WorkReadError{number, tokens[0].column, "a second verdict line"};
+      if (work_.verdict)
+        return WorkReadError{number, tokens[0].column, format(messages::kWorkSecondVerdict)};
       work_.verdict = verdict;
       work_.verdictLine = number;
       return std::nullopt;
@@ -288,10 +293,9 @@ class Reader {
 
   std::variant<WrittenWork, WorkReadError> finish() {
     if (!pending_.rows.empty()) {
-      return WorkReadError{pending_.rows.front().line, 1,
-                           "the tableau that begins here has no Z row"};
+      return WorkReadError{pending_.rows.front().line, 1, format(messages::kWorkNoZRow)};
     }
-    if (work_.tableaux.empty()) return WorkReadError{1, 1, "the work holds no tableau"};
+    if (work_.tableaux.empty()) return WorkReadError{1, 1, format(messages::kWorkNoTableau)};
     return std::move(work_);
   }
 
@@ -299,7 +303,7 @@ class Reader {
   // The report's "X=(x1, x2, ...)" and "Z=..." lines, kept with the tableau before them.
   std::optional<WorkReadError> solutionLine(std::vector<Token> tokens, std::size_t number) {
     if (work_.tableaux.empty() || !pending_.rows.empty()) {
-      return WorkReadError{number, tokens[0].column, "an X or Z line belongs after a tableau"};
+      return WorkReadError{number, tokens[0].column, format(messages::kWorkSolutionOutOfPlace)};
     }
     WrittenTableau& t = work_.tableaux.back();
     const bool x = tokens[0].text.starts_with("X=(");
@@ -310,10 +314,9 @@ class Reader {
     if (x && !tokens.empty() && tokens.back().text.empty()) tokens.pop_back();
     if (x ? tokens.size() != columns_ : tokens.size() != 1) {
       return WorkReadError{number, 1,
-                           x ? "an X line holds " + std::to_string(tokens.size()) +
-                                   " values; the problem has " + std::to_string(columns_) +
-                                   " columns"
-                             : "a Z line holds one value"};
+                           x ? format(messages::kWorkXLineLength, std::to_string(tokens.size()),
+                                      std::to_string(columns_))
+                             : format(messages::kWorkZLineLength)};
     }
     std::vector<WrittenCell> cells(tokens.size());
     for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -332,12 +335,11 @@ class Reader {
   // "x = 3, y = 2, cost = 12": the answer in the LP's terms, after the last tableau.
   std::optional<WorkReadError> answerLine(const std::vector<Token>& tokens, std::size_t number) {
     if (work_.tableaux.empty() || !pending_.rows.empty()) {
-      return WorkReadError{number, tokens[0].column, "an answer belongs after the last tableau"};
+      return WorkReadError{number, tokens[0].column, format(messages::kWorkAnswerOutOfPlace)};
     }
     for (std::size_t k = 0; k < tokens.size(); k += 3) {
       if (tokens[k + 1].text != "=") {
-        return WorkReadError{number, tokens[k + 1].column,
-                             "an answer is written name = value, name = value, ..."};
+        return WorkReadError{number, tokens[k + 1].column, format(messages::kWorkAnswerForm)};
       }
       WrittenAnswer answer{.name = tokens[k].text, .value = {}};
       if (std::optional<WorkReadError> error = readNumber(tokens[k + 2], number, answer.value)) {
@@ -373,7 +375,8 @@ class Reader {
       } else {
         const std::optional<std::size_t> column = columnOfName(t.text, columns_);
         if (!column) return unknownColumn(t, number);
-        if (seen[*column]) return WorkReadError{number, t.column, t.text + " twice in the header"};
+        if (seen[*column])
+          return WorkReadError{number, t.column, format(messages::kWorkHeaderTwice, t.text)};
         seen[*column] = true;
         slots.push_back({Slot::Kind::Column, *column});
       }
@@ -391,8 +394,7 @@ class Reader {
 
   WorkReadError unknownColumn(const Token& t, std::size_t number) const {
     return {number, t.column,
-            "\"" + t.text + "\" is not a column of the problem, whose columns are x1 to x" +
-                std::to_string(columns_)};
+            format(messages::kWorkUnknownColumn, t.text, std::to_string(columns_))};
   }
 
   std::optional<WorkReadError> row(const std::vector<Token>& tokens, std::size_t number) {
@@ -403,9 +405,7 @@ class Reader {
     if (!z && row.name != "?") {
       if (!looksLikeName(row.name)) {
         return WorkReadError{number, tokens[0].column,
-                             "\"" + row.name +
-                                 "\" begins no row of a tableau: a row begins with its basic "
-                                 "variable (x3) or Z, a header with Ci, Bi or the columns' names"};
+                             format(messages::kWorkNoRowBegins, row.name)};
       }
       row.basic = columnOfName(row.name, columns_);
       if (!row.basic) return unknownColumn(tokens[0], number);
@@ -424,10 +424,9 @@ class Reader {
       const std::size_t at = values.empty() ? tokens[0].column : values.back().column;
       const std::size_t entries = static_cast<std::size_t>(std::count_if(
           slots.begin(), slots.end(), [](const Slot& s) { return s.kind == Slot::Kind::Column; }));
-      return WorkReadError{number, at,
-                           "the row holds " + std::to_string(values.size()) +
-                               " numbers; a row here holds Bi and " + std::to_string(entries) +
-                               " entries, Ci before them if you write it"};
+      return WorkReadError{
+          number, at,
+          format(messages::kWorkRowLength, std::to_string(values.size()), std::to_string(entries))};
     }
     row.entries.resize(columns_);
     for (std::size_t k = 0; k < slots.size(); ++k) {

@@ -207,7 +207,8 @@ std::string shapeOf(std::string_view line) {
 }
 
 // Every case run with --lang en writes what its Russian run writes, in other words only: as many
-// lines, each table line as long, every number and sign the same, and the same status.
+// lines, each table line as long, every number and sign the same, the same status, and no text
+// left in Russian.
 TEST(Golden, EnglishRunsKeepTheShape) {
   for (const GoldenCase& c : goldenCases()) {
     if (c.english) continue;
@@ -231,6 +232,13 @@ TEST(Golden, EnglishRunsKeepTheShape) {
     }
     std::string rest;
     EXPECT_FALSE(std::getline(ours, rest)) << c.name() << ": the English run goes on: " << rest;
+    // No text is left in Russian: the golden cases' own names and paths are ASCII.
+    const auto ascii = [](const std::string& text) {
+      return std::all_of(text.begin(), text.end(),
+                         [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    };
+    EXPECT_TRUE(ascii(run.out)) << c.name() << ":\n" << run.out;
+    EXPECT_TRUE(ascii(run.err)) << c.name() << ":\n" << run.err;
     const std::string status = dataPath(c.name() + ".status");
     EXPECT_EQ(run.status,
               std::filesystem::is_regular_file(status) ? std::stoi(readFile(status)) : 0)
