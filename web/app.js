@@ -2,9 +2,11 @@
 // runs the module on it in a worker with --json and the options the controls set, and shows the
 // reports as the program prints them (each object's text), and the verdict, X, Z, the answer,
 // the warnings and the status from the objects' fields, never from the text. The program's text
-// is always put in as text, never as HTML.
+// is always put in as text, never as HTML. The page and the program speak the same language, the
+// browser's unless the user chose one.
 import { showCheck } from "./check.js";
 import { programArguments, runModule } from "./dsimplex.js";
+import { LANGUAGES, browserLanguage, fillText, textsOf } from "./texts.js";
 
 const STORAGE_KEY = "dsimplex.problem";
 const SETTINGS_KEY = "dsimplex.settings";
@@ -66,12 +68,10 @@ function decodeFile(bytes) {
   }
 }
 
-// The verdicts as the page names them, and the report's own line for each.
-const VERDICTS = {
-  optimal: ["The plan is optimal.", "Опорный план оптимальный."],
-  unbounded: ["The feasible region is unbounded.", "Область допустимых решений разомкнутая."],
-  empty: ["The feasible region is empty.", "Область допустимых решений пустая."],
-};
+// The language the user chose on the page, if any, and the one in use.
+let chosenLanguage = null;
+let language = "en";
+let t = textsOf(language);
 const WARNING_PREFIXES = { warning: "dsimplex: warning: ", note: "dsimplex: note: ", message: "dsimplex: " };
 // An optimum's variables are shown with the verdict when there are this many or fewer, and at
 // most this many entries of X.
@@ -85,6 +85,10 @@ let module = null;
 let lastOutput = { text: "", name: TYPED_NAMES.problem };
 // The run in progress: its worker, and what it has sent so far.
 let running = null;
+// The run whose result the page shows, so that a change of language can show it again.
+let shownRun = null;
+// The solver's loading: "loading", "ready", or the error it failed with.
+let loadState = "loading";
 
 const chosenFormat = () => formatChoices.find((choice) => choice.checked)?.value ?? "problem";
 
@@ -105,7 +109,14 @@ function chosenOptions() {
 }
 
 function saveSettings() {
-  const settings = { format: chosenFormat(), tableau: tableauBox.checked, exact: exactBox.checked, passes: passesField.value, mode: chosenMode() };
+  const settings = {
+    format: chosenFormat(),
+    tableau: tableauBox.checked,
+    exact: exactBox.checked,
+    passes: passesField.value,
+    mode: chosenMode(),
+    ...(chosenLanguage ? { language: chosenLanguage } : {}),
+  };
   localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
 }
 
@@ -140,6 +151,9 @@ function restoreSettings() {
   if (typeof settings.passes === "string") passesField.value = settings.passes;
   if (modeChoices.some((choice) => choice.value === settings.mode))
     for (const choice of modeChoices) choice.checked = choice.value === settings.mode;
+  chosenLanguage = LANGUAGES.includes(settings.language) ? settings.language : null;
+  language = chosenLanguage ?? browserLanguage(navigator.languages?.length ? [...navigator.languages] : [navigator.language ?? ""]);
+  t = textsOf(language);
   showFormat();
   showMode();
 }
@@ -153,8 +167,49 @@ function showMode() {
   const check = chosenMode() === "check";
   $("work-area").hidden = !check;
   document.querySelector(".options").hidden = check;
-  if (!running) solveButton.textContent = check ? "Check" : "Solve";
+  showSolveButton();
 }
+
+function showSolveButton() {
+  solveButton.textContent = t(running ? "button.cancel" : chosenMode() === "check" ? "button.check" : "button.solve");
+}
+
+// The page's own texts in its language, from the catalogue; the shown result again in it.
+function showTexts() {
+  document.documentElement.lang = language;
+  document.title = t("title");
+  for (const element of document.querySelectorAll("[data-text]")) fillText(element, t(element.dataset.text));
+  for (const element of document.querySelectorAll("[data-text-label]")) element.label = t(element.dataset.textLabel);
+  for (const element of document.querySelectorAll("[data-text-aria-label]")) element.setAttribute("aria-label", t(element.dataset.textAriaLabel));
+  for (const button of document.querySelectorAll("[data-language]")) button.setAttribute("aria-pressed", String(button.dataset.language === language));
+  showSolveButton();
+  showFormatHint();
+  $("loading").textContent = loadState === "loading" ? t("loading") : loadState === "ready" ? "" : t("load.failed", { error: loadState });
+}
+
+// A new language at once: the page's texts, and the result in it. A run's report is the
+// program's text, so a run in progress starts again and a finished one runs again; one that
+// did not run to its end (refused by the page, cancelled, crashed) is only shown again.
+function setLanguage(code) {
+  if (code === language && chosenLanguage === code) return;
+  chosenLanguage = code;
+  language = code;
+  t = textsOf(language);
+  saveSettings();
+  showTexts();
+  if (running) {
+    const { worker, run } = running;
+    worker.terminate();
+    clearTimeout(run.busyTimer);
+    running = null;
+    startRun(run.request);
+  } else if (shownRun) {
+    const run = shownRun;
+    if (run.refusal || run.cancelled || run.crashed) finish(run);
+    else startRun(run.request);
+  }
+}
+for (const button of document.querySelectorAll("[data-language]")) button.addEventListener("click", () => setLanguage(button.dataset.language));
 
 for (const choice of modeChoices) choice.addEventListener("change", () => {
   showMode();
@@ -210,9 +265,7 @@ function showFormatHint() {
   const looksProblem = /^[-+.\d]/.test(text);
   const format = chosenFormat();
   const hint = $("format-hint");
-  hint.textContent =
-    format === "problem" && looksLp ? "This looks like an LP: choose the LP format above to solve it as one." :
-    format === "lp" && looksProblem ? "This looks like a problem file: choose “Problem file” above to solve it as one." : "";
+  hint.textContent = format === "problem" && looksLp ? t("formatHint.lp") : format === "lp" && looksProblem ? t("formatHint.problem") : "";
   hint.hidden = hint.textContent === "";
 }
 
@@ -293,7 +346,8 @@ problem.addEventListener("input", () => {
 });
 for (const choice of formatChoices) choice.addEventListener("change", showFormatHint);
 
-const PART_LABELS = { map: "The LP's columns", answer: "The answer in the LP's terms" };
+// The blocks of an LP run that carry a label of their own.
+const PART_LABELS = { map: "part.map", answer: "part.answer" };
 // A block longer than this shows its start and a button for the rest: a report of a very large
 // problem is megabytes of text, which no one reads in a page and which the page would take
 // seconds to lay out.
@@ -306,8 +360,8 @@ function textBlock(text, part, id = "") {
   pre.className = part;
   if (id) pre.id = id;
   if (PART_LABELS[part]) {
-    pre.dataset.label = PART_LABELS[part];
-    pre.setAttribute("aria-label", PART_LABELS[part]);
+    pre.dataset.label = t(PART_LABELS[part]);
+    pre.setAttribute("aria-label", t(PART_LABELS[part]));
   }
   if (text.length > BLOCK_CHARACTERS) {
     const cut = text.lastIndexOf("\n", BLOCK_CHARACTERS) + 1 || BLOCK_CHARACTERS;
@@ -315,7 +369,7 @@ function textBlock(text, part, id = "") {
     const rest = document.createElement("button");
     rest.type = "button";
     rest.className = "rest";
-    rest.textContent = `Show the rest of this block (${(text.length - cut).toLocaleString("en")} more characters)`;
+    rest.textContent = t("block.rest", { count: (text.length - cut).toLocaleString(language) });
     rest.onclick = () => {
       rest.remove();
       fillBlock(pre, text.slice(cut));
@@ -357,7 +411,7 @@ function blocksOf(run) {
   run.reports.forEach((report, k) => {
     blocks.push({ text: report.text, part: "report", number: report.number });
     if (k === run.first - 1 && run.omitted > 0) {
-      blocks.push({ text: `… ${run.omitted} reports left out here: the page keeps the first and the last ones …\n`, part: "gap" });
+      blocks.push({ text: `${t("reports.gap", { count: run.omitted })}\n`, part: "gap" });
     }
   });
   const end = run.end;
@@ -398,7 +452,7 @@ function showReports(run) {
     container.append(fragment);
     more.hidden = shown >= blocks.length;
     const reportsShown = blocks.slice(0, shown).filter((block) => block.part === "report").length;
-    more.textContent = `Show more (${reportsShown} of ${run.reports.length} reports shown)`;
+    more.textContent = t("reports.more", { shown: reportsShown, total: run.reports.length });
     jump.hidden = shown >= blocks.length;
   };
   container.replaceChildren();
@@ -414,7 +468,7 @@ function showReports(run) {
     $(`block-${blocks.length - 1}`)?.focus?.();
   };
   showNext();
-  $("report-count").textContent = run.omitted > 0 ? `${reportCount} reports; the page keeps the first ${run.first} and the last ${run.reports.length - run.first}.` : "";
+  $("report-count").textContent = run.omitted > 0 ? t("reports.kept", { total: reportCount, first: run.first, last: run.reports.length - run.first }) : "";
 }
 
 // Two decimals as the reports print a float: the float's exact value (the JSON number is its
@@ -437,39 +491,41 @@ function fractionDecimals(text) {
 
 // The verdict box: the verdict, and for an optimum its plan and value, or an LP's answer; where
 // the check found the run's verdict wrong, the problem's answer first and the run's below.
-function showVerdict(run, options) {
+function showVerdict(run) {
   const box = $("verdict");
   const end = run.end;
-  const exact = options["--exact"];
+  const exact = run.request.options["--exact"];
+  // The program's own words, in the language it ran in.
+  const said = textsOf(run.request.language);
   let kind = "none";
-  let title = "No verdict: see the reports and the notes.";
+  let title = t("verdict.none");
   const detail = [];
   if (run.refusal) {
     kind = "refused";
-    title = "The problem was not solved.";
-    detail.push(run.refusal);
+    title = t("verdict.notSolved");
+    detail.push(t(run.refusal.key, run.refusal.values));
   } else if (!end || end.type === "error") {
     kind = "refused";
-    title = "The problem was not solved.";
+    title = t("verdict.notSolved");
     // The reason first: the program's message, not its "Error in file" line.
     const reason = end?.messages.find((m) => m.kind === "message")?.text ?? end?.text.trim() ?? "";
     detail.push(reason.replace(/^Error in file .*?: /, "").replace(/^Error open file (.*)\.$/, "cannot open $1"));
   } else if (end.type === "tableau") {
     kind = "tableau";
-    title = "The LP as a problem file (not solved)";
-    detail.push("Clear “Show the tableau file only” to solve it.");
+    title = t("verdict.tableau");
+    detail.push(t("verdict.tableauDetail", { option: t("tableau.label") }));
   } else {
     const check = end.verification;
     const wrong = check && (check.result === "wrongVerdict" || check.result === "notOptimum");
     const verdict = wrong ? check.answer.verdict : end.verdict;
-    if (verdict) [kind, title] = [verdict, VERDICTS[verdict][0]];
+    if (verdict) [kind, title] = [verdict, t(`verdict.${verdict}`)];
     if (wrong) {
-      title = `The problem's answer: ${VERDICTS[verdict][0].toLowerCase()}`;
+      title = t("verdict.problemAnswer", { verdict: t(`verdict.${verdict}`).toLocaleLowerCase(language) });
       detail.push(check.result === "notOptimum"
-        ? `The method's run in single precision ended at a Z that is not the optimum: ${VERDICTS[end.verdict][1]}`
-        : `The method's run in single precision ended otherwise: ${end.verdict ? VERDICTS[end.verdict][1] : "no verdict"}`);
+        ? t("verdict.notOptimum", { verdict: said(`said.${end.verdict}`) })
+        : t("verdict.otherwise", { verdict: end.verdict ? said(`said.${end.verdict}`) : t("verdict.noVerdict") }));
     } else if (end.verdict) {
-      detail.push(VERDICTS[end.verdict][1]);
+      detail.push(said(`said.${end.verdict}`));
     }
     const last = run.reports.at(-1);
     const lp = run.start?.lp;
@@ -480,21 +536,21 @@ function showVerdict(run, options) {
       if (end.answer.variables.length <= VARIABLES_IN_VERDICT) {
         for (const variable of end.answer.variables) detail.push(`  ${variable.name} = ${value(variable.value)}`);
       }
-      const sense = lp.objective.sense === "maximize" ? "Максимум" : "Минимум";
+      const sense = said(lp.objective.sense === "maximize" ? "said.maximum" : "said.minimum");
       detail.push(`${sense}: ${end.answer.objective.name} = ${value(end.answer.objective.value)}`);
     } else if (verdict === "optimal" && wrong && check.answer.z) {
       detail.push(`Z = ${exact ? check.answer.z.fraction : check.answer.z.decimal}`);
     } else if (verdict === "optimal" && last) {
       // A long X is cut: its entries are all in the last report.
       const shownX = last.x.slice(0, X_IN_VERDICT).map(decimals);
-      if (last.x.length > X_IN_VERDICT) shownX.push(`… ${last.x.length - X_IN_VERDICT} more in the last report`);
+      if (last.x.length > X_IN_VERDICT) shownX.push(t("verdict.xMore", { count: last.x.length - X_IN_VERDICT }));
       detail.push(`X = (${shownX.join(", ")})`, `Z = ${decimals(last.z)}`);
     } else if (!verdict) {
       // The pass limit, or an exact run's bound, which its note names.
       const limit = run.start?.options.passLimit;
       detail.push(end.exitStatus === 0 && end.passes === limit
-        ? `No verdict: the pass limit (${end.passes}) ran out.`
-        : `No verdict: ${end.messages.find((m) => m.kind === "note")?.text ?? "the run stopped"}.`);
+        ? t("verdict.passLimit", { passes: end.passes })
+        : t("verdict.stopped", { reason: end.messages.find((m) => m.kind === "note")?.text ?? t("verdict.runStopped") }));
     }
   }
   box.className = `verdict ${kind}`;
@@ -511,22 +567,21 @@ function showWarnings(run) {
 }
 
 // What the page itself refuses before a run: an empty box, a pass count that is no whole number
-// from 1.
+// from 1. A refusal is its text's key and values, so that it shows in whichever language.
 function pageRefusal(options) {
-  if (problem.value.trim() === "" && !loaded) return "The problem box is empty: type or paste a problem, open a file or choose an example.";
-  if (chosenMode() === "check") {
-    return workBox.value.trim() === "" ? "The work box is empty: write your tableaux, or start from the template." : null;
-  }
+  if (problem.value.trim() === "" && !loaded) return { key: "refusal.emptyProblem" };
+  if (chosenMode() === "check") return workBox.value.trim() === "" ? { key: "refusal.emptyWork" } : null;
   const passes = options["--passes"];
   if (passes !== undefined && (!/^[1-9]\d*$/.test(passes) || BigInt(passes) > MOST_PASSES)) {
-    return `Passes must be a whole number from 1 (or empty for 2 × rows + 1), not “${passes}”.`;
+    return { key: "refusal.passes", values: { passes } };
   }
   return null;
 }
 
-function finish(run, options, started) {
+function finish(run) {
   running = null;
-  solveButton.textContent = chosenMode() === "check" ? "Check" : "Solve";
+  shownRun = run;
+  showSolveButton();
   solveButton.classList.remove("cancel");
   clearTimeout(run.busyTimer);
   $("busy").hidden = true;
@@ -535,33 +590,33 @@ function finish(run, options, started) {
   const status = run.refusal ? null : run.crashed ? "crashed" : run.cancelled ? "cancelled" : (end?.exitStatus ?? run.status);
   const stem = run.name.replace(/\.(txt|lp)$/, "");
   const texts = [run.start?.text ?? "", ...run.reports.map((r) => r.text), end?.text ?? ""];
-  lastOutput = { text: run.omitted === 0 ? texts.join("") : null, name: `${stem}-${options["--tableau"] ? "tableau" : "output"}.txt` };
+  lastOutput = { text: run.omitted === 0 ? texts.join("") : null, name: `${stem}-${run.request.options["--tableau"] ? "tableau" : "output"}.txt` };
   $("download").disabled = lastOutput.text === null;
-  $("download-hint").textContent = lastOutput.text === null ? "The output is too long to keep whole: the download needs every report." : "";
+  $("download-hint").textContent = lastOutput.text === null ? t("download.tooLong") : "";
   if (run.cancelled) {
-    $("status").textContent = `Cancelled after ${run.progress} reports`;
+    $("status").textContent = t("status.cancelled", { count: run.progress });
   } else if (run.crashed) {
-    $("status").textContent = "The solver crashed";
+    $("status").textContent = t("status.crashed");
   } else if (run.refusal) {
-    $("status").textContent = "Not run";
+    $("status").textContent = t("status.notRun");
   } else {
-    const meaning = run.end?.type === "work_check" ? ["right", "a slip", "unfinished"][status] ?? "not checked" : status === 0 ? "solved" : "refused";
-    $("status").textContent = `Exit status ${status} (${meaning})`;
+    const meaning = run.end?.type === "work_check" ? ["status.right", "status.slip", "status.unfinished"][status] ?? "status.unchecked" : status === 0 ? "status.solved" : "status.refused";
+    $("status").textContent = t("status.exit", { status, meaning: t(meaning) });
   }
   $("status").dataset.status = String(status);
   if (run.end?.type === "work_check") {
     showWorkVerdict(run.end);
-    showCheck($("check"), run.end);
+    showCheck($("check"), run.end, t);
   } else {
     $("check").hidden = true;
-    showVerdict(run, options);
+    showVerdict(run);
   }
-  if (run.crashed) $("verdict-detail").textContent = `The solver stopped: ${run.crashed}`;
+  if (run.crashed) $("verdict-detail").textContent = t("verdict.crashed", { error: run.crashed });
   if (run.cancelled) {
-    $("verdict-text").textContent = "Cancelled: no verdict.";
+    $("verdict-text").textContent = t("verdict.cancelled");
     $("verdict").className = "verdict none";
     $("verdict").dataset.verdict = "cancelled";
-    $("verdict-detail").textContent = `The run was stopped after ${run.progress} reports.`;
+    $("verdict-detail").textContent = t("verdict.cancelledDetail", { count: run.progress });
   }
   showWarnings(run);
   showReports(run);
@@ -569,8 +624,29 @@ function finish(run, options, started) {
   $("result").hidden = false;
   // For the page's test: how long the run and its first reports took, and how many runs ended.
   const root = document.documentElement.dataset;
-  root.solveMs = (performance.now() - started).toFixed(1);
+  root.solveMs = (performance.now() - run.started).toFixed(1);
   root.runs = String(Number(root.runs ?? 0) + 1);
+}
+
+// What a run is asked to do, from the controls as they stand: the problem, the work and the
+// options, or the page's own refusal. The language is the page's when it runs.
+function currentRequest() {
+  const format = chosenFormat();
+  const options = chosenOptions();
+  const name = programName(loaded, format);
+  const refusal = pageRefusal(options);
+  if (refusal) return { options, name, refusal };
+  const bytes = loaded?.bytes ?? (format === "lp" ? new TextEncoder().encode(problem.value) : toBytes(problem.value));
+  // The work goes as UTF-8, which the program reads as such.
+  const work = chosenMode() === "check" ? new TextEncoder().encode(workBox.value) : null;
+  return { options, name, bytes, work };
+}
+
+// The program's arguments for `asked` in `code`.
+function argumentsOf(asked, code) {
+  const { options, name } = asked;
+  if (!asked.work) return programArguments(name, { ...options, "--lang": code });
+  return ["dsimplex", "--json", "--lang", code, ...(options["--lp"] ? ["--lp"] : []), "--check", WORK_NAME, name];
 }
 
 function solve() {
@@ -579,26 +655,22 @@ function solve() {
     cancel();
     return;
   }
+  startRun(currentRequest());
+}
+
+// Runs `asked` in the page's language, in a worker of its own.
+function startRun(asked) {
   const started = performance.now();
-  const format = chosenFormat();
-  const options = chosenOptions();
-  const name = programName(loaded, format);
-  const run = { name, start: null, reports: [], first: 0, omitted: 0, end: null, progress: 0 };
-  run.refusal = pageRefusal(options);
-  if (run.refusal) {
-    finish(run, options, started);
+  const { name, bytes, work } = asked;
+  const run = { name, request: { ...asked, language }, started, start: null, reports: [], first: 0, omitted: 0, end: null, progress: 0 };
+  if (asked.refusal) {
+    run.refusal = asked.refusal;
+    finish(run);
     return;
   }
-  const bytes = loaded?.bytes ?? (format === "lp" ? new TextEncoder().encode(problem.value) : toBytes(problem.value));
-  const check = chosenMode() === "check";
-  // The work goes as UTF-8, which the program reads as such.
-  const others = check ? [[WORK_NAME, new TextEncoder().encode(workBox.value)]] : [];
-  const args = check
-    ? ["dsimplex", "--json", ...(format === "lp" ? ["--lp"] : []), "--check", WORK_NAME, name]
-    : programArguments(name, options);
   const worker = new Worker("worker.js", { type: "module" });
-  running = { worker, run, options, started };
-  solveButton.textContent = "Cancel";
+  running = { worker, run };
+  showSolveButton();
   solveButton.classList.add("cancel");
   run.busyTimer = setTimeout(() => {
     $("busy").hidden = false;
@@ -618,41 +690,42 @@ function solve() {
       run.omitted = data.omitted;
       run.status = data.status;
       worker.terminate();
-      finish(run, options, started);
+      finish(run);
       return;
     } else if (data.type === "crashed") {
       run.crashed = data.error;
       worker.terminate();
-      finish(run, options, started);
+      finish(run);
       return;
     }
     const limit = run.start?.options.passLimit;
-    $("progress").textContent = limit ? `Pass ${run.progress} of at most ${limit}` : "";
+    $("progress").textContent = limit ? t("progress", { pass: run.progress, limit }) : "";
   };
   worker.onerror = (event) => {
-    run.crashed = event.message || "the worker failed";
+    run.crashed = event.message || t("worker.failed");
     worker.terminate();
-    finish(run, options, started);
+    finish(run);
   };
-  worker.postMessage({ module, args, name, bytes, others });
+  const others = work ? [[WORK_NAME, work]] : [];
+  worker.postMessage({ module, args: argumentsOf(asked, language), name, bytes, others });
 }
 
 // The check's verdict box, from the work_check object's fields.
 function showWorkVerdict(check) {
   const titles = {
-    0: `Right and finished: ${check.verdict ?? "no verdict"}.`,
-    1: "The work has a slip: see the marked cells.",
-    2: "Right so far, but not finished.",
+    0: t("work.right", { verdict: check.verdict ?? t("verdict.noVerdict") }),
+    1: t("work.slip"),
+    2: t("work.unfinished"),
   };
   const kinds = { 0: "optimal", 1: "refused", 2: "none" };
   $("verdict").className = `verdict ${kinds[check.exitStatus] ?? "none"}`;
   $("verdict").dataset.verdict = ["right", "slip", "unfinished"][check.exitStatus] ?? "unchecked";
-  $("verdict-text").textContent = titles[check.exitStatus] ?? "The work could not be checked to its end.";
+  $("verdict-text").textContent = titles[check.exitStatus] ?? t("work.unchecked");
   const next = check.nextPivot;
   const slips = check.findings.filter((f) => f.slip).length;
   $("verdict-detail").textContent = next
-    ? `Next pivot: tableau [${next.tableau}], row ${next.row}, column ${next.column}.`
-    : slips > 0 ? `${slips} finding${slips === 1 ? "" : "s"} in ${check.steps} steps.` : "";
+    ? t("work.nextPivot", next)
+    : slips > 0 ? t(slips === 1 ? "work.findingsOne" : "work.findingsMany", { count: slips, steps: check.steps }) : "";
 }
 
 // The template: the problem's starting tableau as a work to fill in, from the program.
@@ -661,7 +734,7 @@ async function fillTemplate() {
   const format = chosenFormat();
   const name = programName(loaded, format);
   const bytes = loaded?.bytes ?? (format === "lp" ? new TextEncoder().encode(problem.value) : toBytes(problem.value));
-  const run = await runModule(module, ["dsimplex", ...(format === "lp" ? ["--lp"] : []), "--template", name], name, bytes);
+  const run = await runModule(module, ["dsimplex", "--lang", language, ...(format === "lp" ? ["--lp"] : []), "--template", name], name, bytes);
   const text = new TextDecoder().decode(run.stdout);
   if (run.status === 0) workBox.value = text;
   else $("work-hint").dataset.error = text.trim();
@@ -674,11 +747,11 @@ $("template").addEventListener("click", () => {
 
 // Stops the run at once: its worker is ended, and what it sent stays on the page.
 function cancel() {
-  const { worker, run, options, started } = running;
+  const { worker, run } = running;
   worker.terminate();
   run.cancelled = true;
   run.first = run.reports.length;
-  finish(run, options, started);
+  finish(run);
 }
 
 $("download").addEventListener("click", () => {
@@ -710,6 +783,7 @@ async function compile() {
 
 async function start() {
   restoreSettings();
+  showTexts();
   const saved = localStorage.getItem(STORAGE_KEY);
   const examples = loadExamples();
   if (saved !== null) problem.value = saved;
@@ -724,10 +798,12 @@ async function start() {
   }
   solveButton.disabled = false;
   $("template").disabled = false;
+  loadState = "ready";
   $("loading").textContent = "";
   document.documentElement.dataset.readyMs = performance.now().toFixed(1);
 }
 
 start().catch((error) => {
-  $("loading").textContent = `The solver could not be loaded: ${error}`;
+  loadState = String(error);
+  $("loading").textContent = t("load.failed", { error: loadState });
 });

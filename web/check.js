@@ -1,29 +1,18 @@
 // The check of a student's work on the page: the work's tableaux as tables from the work_check
 // object's fields, each cell with a finding marked and the finding beside its tableau; the right
-// cells stay quiet. Text goes in as text, never as HTML.
+// cells stay quiet. Text goes in as text, never as HTML; `words` gives the page's texts in its
+// language (texts.js).
 
-const KINDS = {
-  start: "differs from the problem",
-  pivot: "pivot",
-  basis: "basis",
-  shape: "rows or columns",
-  cell: "wrong value",
-  evaluation: "wrong evaluation entry",
-  z: "wrong Z",
-  verdict: "verdict",
-  unfilled: "not filled in",
-  tie: "note",
-  convention: "note: the Z row's sign",
-};
-
-/** One finding in a line of English, from its fields. */
-export function findingText(f) {
-  const where = [f.row ? `row ${f.row}${f.basic ? ` (${f.basic})` : ""}` : "", f.column ? `column ${f.column}` : ""]
+/** One finding in a line of the page's language, from its fields. */
+export function findingText(f, words) {
+  const where = [f.row ? `${words("finding.row", { row: f.row })}${f.basic ? ` (${f.basic})` : ""}` : "", f.column ? words("finding.column", { column: f.column }) : ""]
     .filter(Boolean)
     .join(", ");
-  const what = KINDS[f.kind] ?? f.kind;
-  const wrote = f.written ? `: wrote ${f.written}` : "";
-  const right = f.value !== null && f.kind !== "tie" ? `, right ${f.value}` : "";
+  // A kind the page has no words for shows as the program names it.
+  const kind = `finding.${f.kind}`;
+  const what = words(kind) === kind ? f.kind : words(kind);
+  const wrote = f.written ? `: ${words("finding.wrote", { written: f.written })}` : "";
+  const right = f.value !== null && f.kind !== "tie" ? `, ${words("finding.right", { value: f.value })}` : "";
   return `[${f.tableau}] ${where ? where + ": " : ""}${what}${wrote}${right}`;
 }
 
@@ -44,7 +33,7 @@ function shownColumns(tableau) {
 }
 
 /** Shows `check` (a work_check object) in `container`, replacing what was there. */
-export function showCheck(container, check) {
+export function showCheck(container, check, words) {
   container.replaceChildren();
   const marks = new Map();
   for (const f of check.findings) {
@@ -67,7 +56,7 @@ export function showCheck(container, check) {
         const found = marks.get(`${t}:${place}:${column}`);
         if (!found) return td;
         td.classList.add(found.some((f) => f.slip) ? "slip" : "note");
-        td.title = found.map(findingText).join("\n");
+        td.title = found.map((f) => findingText(f, words)).join("\n");
         return td;
       };
       line.append(mark(cell("th", row.name), ""));
@@ -80,7 +69,7 @@ export function showCheck(container, check) {
     const findings = check.findings.filter((f) => f.tableau === t);
     if (findings.length > 0) {
       const list = cell("ul", "", "work-findings");
-      for (const f of findings) list.append(cell("li", findingText(f), f.slip ? "slip" : "note"));
+      for (const f of findings) list.append(cell("li", findingText(f, words), f.slip ? "slip" : "note"));
       block.append(list);
     }
     container.append(block);

@@ -2,18 +2,21 @@
 // chosen from the menu and solved (an LP example setting the LP format), problems and LPs typed
 // in, the tableau-only, exact and passes controls, compared with the native program's output as UTF-8
 // text: the reports, the highlighted pivots, the warning box and the status; and the check of a
-// student's work, its template and its marked cells. Prints the page's
-// start-up and speed; saves screenshots.
+// student's work, its template and its marked cells; the page in the browser's language, Russian
+// or English, and the switch between them, which the page keeps and which the program's reports
+// follow. Prints the page's start-up and speed; saves screenshots.
 // Usage: node browser.mjs SITE NATIVE CHROMIUM SCREENSHOT.png
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { denseProblem } from "./problems.mjs";
 import { serve } from "./serve.mjs";
 
 const [site, native, chromium, screenshot] = process.argv.slice(2).map((p) => resolve(p));
+const { TEXTS } = await import(pathToFileURL(join(site, "texts.js")));
 const cp1251 = new TextDecoder("windows-1251");
 // Ends the test, whatever hangs, before ctest's own timeout.
 const deadline = setTimeout(() => {
@@ -22,9 +25,10 @@ const deadline = setTimeout(() => {
 }, 240_000);
 
 const scratch = mkdtempSync(join(tmpdir(), "dsimplex-browser-"));
-function nativeRun(name, bytes, options = []) {
+// The native program's run in the page's language, English unless named.
+function nativeRun(name, bytes, options = [], language = "en") {
   writeFileSync(join(scratch, name), bytes);
-  const run = spawnSync(native, [...options, name], { cwd: scratch, maxBuffer: 1 << 30 });
+  const run = spawnSync(native, ["--lang", language, ...options, name], { cwd: scratch, maxBuffer: 1 << 30 });
   return { stdout: cp1251.decode(run.stdout), stderr: cp1251.decode(run.stderr), status: run.status };
 }
 const pivotsOf = (text) =>
@@ -55,41 +59,68 @@ if (process.getuid?.() === 0) args.push("--no-sandbox");
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile, timeout: 60_000 });
 
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1100, height: 900 });
-  // Nothing but the page's own origin: any other request fails the test. (Watched, not
-  // intercepted: puppeteer's interception stalls a worker's requests.)
   const foreign = [];
-  page.on("request", (request) => {
-    if (!request.url().startsWith(origin + "/")) foreign.push(request.url());
-  });
-  // The page's longest task on the main thread, for the large problem below.
-  await page.evaluateOnNewDocument(() => {
-    window.longestTaskMs = 0;
-    new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) window.longestTaskMs = Math.max(window.longestTaskMs, entry.duration);
-    }).observe({ type: "longtask", buffered: true });
-  });
   const pageErrors = [];
-  page.on("pageerror", (error) => pageErrors.push(String(error)));
-  page.on("console", (message) => message.type() === "error" && pageErrors.push(message.text()));
-
-  await page.goto(`${origin}/index.html`, { waitUntil: "load" });
-  await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+  // A page whose browser prefers `languages`, whatever this machine's locale.
+  async function newPage(context, languages) {
+    const opened = await context.newPage();
+    await opened.setViewport({ width: 1100, height: 900 });
+    // Nothing but the page's own origin: any other request fails the test. (Watched, not
+    // intercepted: puppeteer's interception stalls a worker's requests.)
+    opened.on("request", (request) => {
+      if (!request.url().startsWith(origin + "/")) foreign.push(request.url());
+    });
+    // The page's longest task on the main thread, for the large problem below.
+    await opened.evaluateOnNewDocument((preferred) => {
+      Object.defineProperty(Navigator.prototype, "languages", { get: () => Object.freeze([...preferred]), configurable: true });
+      Object.defineProperty(Navigator.prototype, "language", { get: () => preferred[0], configurable: true });
+      window.longestTaskMs = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.longestTaskMs = Math.max(window.longestTaskMs, entry.duration);
+      }).observe({ type: "longtask", buffered: true });
+    }, languages);
+    opened.on("pageerror", (error) => pageErrors.push(String(error)));
+    opened.on("console", (message) => message.type() === "error" && pageErrors.push(message.text()));
+    await opened.goto(`${origin}/index.html`, { waitUntil: "load" });
+    await opened.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+    return opened;
+  }
+  let page = await newPage(browser.defaultBrowserContext(), ["en-US", "en"]);
   const readyMs = await page.$eval("html", (html) => Number(html.dataset.readyMs));
+  // The page's own texts that differ from the catalogue's for `code`: the elements' texts, the
+  // menu's groups and the labels, the title and the page's language.
+  const textsOtherThan = (code) =>
+    page.evaluate((texts, code) => {
+      const plain = (key) => texts[key].replace(/<\/?(code|kbd)>/g, "");
+      const differ = [...document.querySelectorAll("[data-text]")].filter((e) => e.textContent !== plain(e.dataset.text)).map((e) => e.dataset.text);
+      differ.push(...[...document.querySelectorAll("[data-text-label]")].filter((e) => e.label !== texts[e.dataset.textLabel]).map((e) => e.dataset.textLabel));
+      differ.push(...[...document.querySelectorAll("[data-text-aria-label]")].filter((e) => e.getAttribute("aria-label") !== texts[e.dataset.textAriaLabel]).map((e) => e.dataset.textAriaLabel));
+      if (document.title !== texts.title) differ.push("title");
+      if (document.documentElement.lang !== code) differ.push(`lang ${document.documentElement.lang}`);
+      const pressed = [...document.querySelectorAll("[data-language]")].filter((b) => b.getAttribute("aria-pressed") === "true").map((b) => b.dataset.language);
+      if (pressed.join() !== code) differ.push(`pressed ${pressed}`);
+      return differ;
+    }, TEXTS[code], code);
+  check("an English browser: the page in English", (await textsOtherThan("en")).length === 0, (await textsOtherThan("en")).join(" "));
 
   const runs = () => page.$eval("html", (html) => Number(html.dataset.runs ?? 0));
   // Solves what the page holds, by the button or by Ctrl+Enter; then shows every report.
-  async function solveShown(byKeyboard = false) {
+  const solveShown = (byKeyboard = false) =>
+    runShown(async () => {
+      if (byKeyboard) {
+        await page.focus("#problem");
+        await page.keyboard.down("Control");
+        await page.keyboard.press("Enter");
+        await page.keyboard.up("Control");
+      } else await page.click("#solve");
+    });
+  // Does `act`, waits for the run it starts to be shown and for `shownWhen` (a function of the
+  // page's document) to hold; then shows every report.
+  async function runShown(act, shownWhen = "() => true") {
     const before = await runs();
     const started = Date.now();
-    if (byKeyboard) {
-      await page.focus("#problem");
-      await page.keyboard.down("Control");
-      await page.keyboard.press("Enter");
-      await page.keyboard.up("Control");
-    } else await page.click("#solve");
-    await page.waitForFunction((n) => Number(document.documentElement.dataset.runs ?? 0) > n, { timeout: 60_000 }, before);
+    await act();
+    await page.waitForFunction(`Number(document.documentElement.dataset.runs ?? 0) > ${before} && (${shownWhen})()`, { timeout: 60_000 });
     const wallMs = Date.now() - started;
     const solveMs = await page.$eval("html", (html) => Number(html.dataset.solveMs));
     while (await page.$eval("#more", (more) => !more.hidden)) await page.click("#more");
@@ -158,16 +189,16 @@ try {
       check(`${name}: the LP format's label and hint`, (await shownFormats()) === "lp", await shownFormats());
     }
     if (name === "minimise.lp") {
-      check("minimise.lp: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nМинимум: cost = 12.00"), shown.detail);
+      check("minimise.lp: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nMinimum: cost = 12.00"), shown.detail);
     }
     // Without an optimum the box holds the verdict's line alone.
-    const verdictLines = { "unbounded.txt": "Область допустимых решений разомкнутая.", "empty_region.txt": "Область допустимых решений пустая." };
+    const verdictLines = { "unbounded.txt": "The feasible region is unbounded.", "empty_region.txt": "The feasible region is empty." };
     if (verdictLines[name]) check(`${name}: the verdict box`, shown.detail === verdictLines[name], shown.detail);
     if (name === "textbook.txt") {
       textbookMs = shown;
       check("textbook: first pivot highlighted", shown.pivots[0] === " -2.00*", shown.pivots[0]);
       check("textbook: verdict", shown.verdict === "optimal", shown.verdict);
-      check("textbook: the verdict box", shown.detail === "Опорный план оптимальный.\nX = (1.00, 1.00, 0.00, 0.00)\nZ = -5.00", shown.detail);
+      check("textbook: the verdict box", shown.detail === "The basic solution is optimal.\nX = (1.00, 1.00, 0.00, 0.00)\nZ = -5.00", shown.detail);
       check("textbook: the status line", shown.statusText === "Exit status 0 (solved)", shown.statusText);
     }
   }
@@ -217,7 +248,7 @@ try {
   const lpBytes = new TextEncoder().encode(typedLp);
   let shown = await solveShown();
   compare("a pasted LP", shown, nativeRun("problem.lp", lpBytes, ["--lp"]));
-  check("a pasted LP: the optimum in the verdict box", shown.verdict === "optimal" && /\nМаксимум: obj = /.test(shown.detail), shown.detail);
+  check("a pasted LP: the optimum in the verdict box", shown.verdict === "optimal" && /\nMaximum: obj = /.test(shown.detail), shown.detail);
   await page.focus("#tableau");
   await page.keyboard.press("Space");
   shown = await solveShown(true);
@@ -293,7 +324,7 @@ try {
     await paste(manyLp(n));
     shown = await solveShown();
     const lines = Array.from({ length: n }, (_, k) => `  v${k + 1} = 1.00`);
-    const expected = [...(listed ? lines : []), `Максимум: obj = ${n}.00`].join("\n");
+    const expected = [...(listed ? lines : []), `Maximum: obj = ${n}.00`].join("\n");
     check(`${n} variables: ${listed ? "each" : "none"} in the verdict box`, shown.verdict === "optimal" && shown.detail.endsWith(expected) &&
       shown.detail.includes("v1 = ") === listed, shown.detail);
   }
@@ -365,7 +396,7 @@ try {
   await chooseExample("minimise.lp");
   shown = await solveShown();
   compare("minimise.lp in fractions", shown, nativeRun("minimise.lp", minimise, ["--lp", "--exact"]));
-  check("minimise.lp in fractions: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nМинимум: cost = 12"), shown.detail);
+  check("minimise.lp in fractions: the optimum in the verdict box", shown.verdict === "optimal" && shown.detail.endsWith("\nMinimum: cost = 12"), shown.detail);
   await page.click("#tableau");
   check("the tableau file only: no fractions to ask for", (await exactBox()).disabled);
   compare("the tableau file only, exact ticked", await solveShown(), nativeRun("minimise.lp", minimise, ["--lp", "--tableau"]));
@@ -420,7 +451,7 @@ try {
     const xxxx = await scrubbed(solveShown);
     check("XXXX: the reports are the stream's text", xxxx.text.includes("XXXX") && !xxxx.text.includes("Z="), xxxx.text.slice(0, 80));
     check("XXXX: the textbook's verdict box, X and Z from the fields", xxxx.verdict === "optimal" &&
-      xxxx.detail === plain.detail.replace("Опорный план оптимальный.", "Опорный план оптимальный."), xxxx.detail);
+      xxxx.detail === plain.detail, xxxx.detail);
     await page.click('input[name="format"][value="lp"]');
     await paste(productionMix);
     const mix = await solveShown();
@@ -430,7 +461,7 @@ try {
     const mixNative = nativeRun("problem.lp", new TextEncoder().encode(productionMix), ["--lp"]);
     compare("the production mix", mix, mixNative);
     check("the production mix: the problem's answer in the verdict box, the run's verdict below", mix.verdict === "optimal" &&
-      mix.detail === "The method's run in single precision ended otherwise: Область допустимых решений разомкнутая.\n  x1 = 2000000.00\n  x2 = 6000000.00\nМаксимум: profit = 36000000.00",
+      mix.detail === "The method's run in single precision ended otherwise: The feasible region is unbounded.\n  x1 = 2000000.00\n  x2 = 6000000.00\nMaximum: profit = 36000000.00",
       mix.detail);
     check("XXXX: the production mix's box and warnings from the fields", mixXxxx.verdict === mix.verdict &&
       mixXxxx.detail === mix.detail && mixXxxx.notes === mixNative.stderr, `${mixXxxx.detail} | ${mixXxxx.notes}`);
@@ -581,7 +612,7 @@ try {
   writeFileSync(join(scratch, "work.txt"), slipped);
   writeFileSync(join(scratch, "dual_then_primal.txt"), problemBytes);
   // --json is UTF-8.
-  const expected = JSON.parse(spawnSync(native, ["--json", "--check", "work.txt", "dual_then_primal.txt"], { cwd: scratch }).stdout.toString("utf8"));
+  const expected = JSON.parse(spawnSync(native, ["--lang", "en", "--json", "--check", "work.txt", "dual_then_primal.txt"], { cwd: scratch }).stdout.toString("utf8"));
   check("the slip's status", checked.status === 1 && checked.verdict === "slip", `${checked.status} ${checked.verdict}`);
   const marked = await page.evaluate(() => [...document.querySelectorAll("#check td.slip")].map((td) => ({ text: td.textContent, title: td.title })));
   check("one cell marked, the slipped one", marked.length === 1 && marked[0].text === "4/3" && marked[0].title.includes("right 5/3"), JSON.stringify(marked));
@@ -593,13 +624,77 @@ try {
   await page.screenshot({ path: screenshot.replace(/\.png$/, "-check.png"), fullPage: true });
   await page.click('input[name="mode"][value="solve"]');
 
+  // A Russian browser, on a first visit (a context of its own, with nothing stored): the page in
+  // Russian, and the program's reports too. The switch changes both at once, the finished run
+  // running again; the choice outlives a reload, whatever the browser prefers.
+  const ruShot = screenshot.replace(/\.png$/, "-ru.png");
+  const enShot = screenshot.replace(/\.png$/, "-en.png");
+  {
+    const firstPage = page;
+    const context = await browser.createBrowserContext();
+    page = await newPage(context, ["ru-RU", "ru", "en-US"]);
+    const problemsTextbook = readFileSync(join(site, "examples/textbook.txt"));
+    const differs = await textsOtherThan("ru");
+    check("a Russian browser: the page in Russian", differs.length === 0, differs.join(" "));
+    let shown = await solveShown();
+    compare("Russian: the textbook", shown, nativeRun("textbook.txt", problemsTextbook, [], "ru"));
+    check("Russian: the report's banner", shown.text.startsWith("*** ДВОЙСТВЕННЫЙ СИМПЛЕКС-МЕТОД ***"), shown.text.slice(0, 40));
+    check("Russian: the verdict box and the status line", shown.detail === "Опорный план оптимальный.\nX = (1.00, 1.00, 0.00, 0.00)\nZ = -5.00" &&
+      shown.statusText === "Код завершения 0 (решено)", `${shown.detail} | ${shown.statusText}`);
+    await page.screenshot({ path: ruShot, fullPage: true });
+
+    const english = `() => document.getElementById("reports").textContent.startsWith("*** DUAL SIMPLEX METHOD ***")`;
+    shown = await runShown(() => page.click('[data-language="en"]'), english);
+    check("the switch to EN: the page in English", (await textsOtherThan("en")).length === 0, (await textsOtherThan("en")).join(" "));
+    compare("the switch to EN: the textbook run again", shown, nativeRun("textbook.txt", problemsTextbook));
+    check("the switch to EN: the verdict box and the status line", shown.detail === "The basic solution is optimal.\nX = (1.00, 1.00, 0.00, 0.00)\nZ = -5.00" &&
+      shown.statusText === "Exit status 0 (solved)", `${shown.detail} | ${shown.statusText}`);
+    await page.screenshot({ path: enShot, fullPage: true });
+
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+    check("EN kept across a reload in a Russian browser", (await textsOtherThan("en")).length === 0, (await textsOtherThan("en")).join(" "));
+    shown = await solveShown();
+    compare("EN after a reload: the textbook", shown, nativeRun("textbook.txt", problemsTextbook));
+
+    // The page's own refusal is shown again in the new language, with nothing run.
+    await paste("  \n");
+    shown = await solveShown();
+    check("a refusal in English", shown.detail === TEXTS.en["refusal.emptyProblem"] && shown.statusText === TEXTS.en["status.notRun"], shown.detail);
+    shown = await runShown(() => page.click('[data-language="ru"]'));
+    check("the switch to RU: the refusal in Russian", shown.verdict === "refused" && shown.detail === TEXTS.ru["refusal.emptyProblem"] &&
+      shown.statusText === TEXTS.ru["status.notRun"], `${shown.detail} | ${shown.statusText}`);
+
+    // The switch while a run may still be going: whether it starts again or runs again once
+    // done, the report shown at the end is the new language's, and nothing is cancelled.
+    const dense = denseProblem(9, 50, 100);
+    await paste(new TextDecoder().decode(dense));
+    shown = await runShown(async () => {
+      await page.click("#solve");
+      await page.click('[data-language="en"]');
+    }, `() => ${english}() && document.getElementById("solve").textContent === "Solve"`);
+    compare("the switch during a run: the run in English", shown, nativeRun("problem.txt", dense));
+    check("the switch during a run: not cancelled", shown.verdict === "optimal" || shown.verdict === "none" || shown.verdict === "unbounded" || shown.verdict === "empty", shown.verdict);
+
+    await page.click('[data-language="ru"]');
+    await page.waitForFunction(`document.getElementById("reports").textContent.startsWith("*** ДВОЙСТВЕННЫЙ")`, { timeout: 60_000 });
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("html[data-ready-ms]", { timeout: 30_000 });
+    check("RU kept across a reload", (await textsOtherThan("ru")).length === 0, (await textsOtherThan("ru")).join(" "));
+    const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("dsimplex.settings")).language);
+    check("the choice kept with the other settings", kept === "ru", kept);
+    await page.close();
+    await context.close();
+    page = firstPage;
+  }
+
   check("no request beyond the page's own files", foreign.length === 0, foreign.join(" "));
   check("no error in the page", pageErrors.length === 0, pageErrors.join(" | "));
 
   console.log(`page ready: ${readyMs.toFixed(0)} ms after navigation`);
   console.log(`textbook solve: ${textbookMs.solveMs.toFixed(1)} ms in the page (${textbookMs.wallMs} ms click to shown)`);
   console.log(`50x100 problem shown: ${denseSolveMs.toFixed(0)} ms in the page (${denseWallMs} ms click to shown), ${(denseShown.text.length / 1e6).toFixed(2)} M characters`);
-  console.log(`screenshots: ${screenshot} ${phoneShot} ${lpShot}`);
+  console.log(`screenshots: ${screenshot} ${phoneShot} ${lpShot} ${ruShot} ${enShot}`);
 } finally {
   await browser.close();
   server.close();

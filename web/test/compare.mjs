@@ -4,7 +4,8 @@
 // refused or have no optimum, and --passes; and all of these but the tableau files again with
 // --exact, whose fractions come from the module's own big-number arithmetic. Both run the
 // arguments the page's programArguments() makes; the examples and golden cases again with --json,
-// as the page runs them. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
+// as the page runs them; the examples, the shipped LPs and the shipped work's check in each of the
+// page's languages. Usage: node compare.mjs SITE NATIVE SOURCE-DIR
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -64,14 +65,30 @@ for (const c of cases.filter(({ group }) => /^(examples|golden|LP)/.test(group))
   cases.push({ ...c, group: `${c.group} --json`, options: { ...c.options, "--json": true } });
 }
 
+// The page's languages, as the page passes them: the examples and the shipped LPs as text and with
+// --json, and the shipped work checked against its problem.
+const work = ["dual_then_primal.work", readFileSync(join(source, "examples/dual_then_primal.work"))];
+for (const language of ["en", "ru"]) {
+  for (const c of cases.filter(({ group }) => group === "examples" || group === "LP examples")) {
+    for (const json of [{}, { "--json": true }]) {
+      const options = { ...c.options, ...json, "--lang": language };
+      cases.push({ ...c, group: `${c.group} --lang ${language}${json["--json"] ? " --json" : ""}`, options });
+    }
+  }
+  for (const json of [{}, { "--json": true }]) {
+    const options = { "--check": work[0], ...json, "--lang": language };
+    cases.push({ group: `--check --lang ${language}`, folder: join(source, "examples"), name: "dual_then_primal.txt", options, others: [work] });
+  }
+}
+
 const groups = [...new Set(cases.map(({ group }) => group))];
 const counts = {};
 const count = (key) => (counts[key] = (counts[key] ?? 0) + 1);
 let failures = 0;
-for (const { group, folder, name, options } of cases) {
+for (const { group, folder, name, options, others = [] } of cases) {
   const args = programArguments(name, options);
   const expected = nativeRun(folder, args.slice(1));
-  const got = await runModule(module, args, name, readFileSync(join(folder, name)));
+  const got = await runModule(module, args, name, readFileSync(join(folder, name)), null, others);
   const differs = ["stdout", "stderr"].filter((k) => !Buffer.from(got[k]).equals(expected[k]));
   if (got.status !== expected.status) differs.push(`status ${got.status} != ${expected.status}`);
   if (differs.length > 0) {
@@ -79,7 +96,7 @@ for (const { group, folder, name, options } of cases) {
     console.log(`DIFFERS ${group}: ${args.slice(1).join(" ")}: ${differs.join(", ")}`);
   }
   count(group);
-  if (options["--json"]) continue;
+  if (options["--json"] || options["--check"]) continue;
   const { verdict, warned } = outcome(expected);
   count(options["--tableau"] && expected.status === 0 ? "tableau file" : verdict);
   if (warned) count("warned");
