@@ -359,6 +359,12 @@ inline constexpr Template<2> kLpExpectedTerms = "expected the terms of {}, found
 inline constexpr Template<1> kLpObjectiveConstant =
     "the objective holds the constant {}: the tableau has no place for a constant; leave it out "
     "and add it to the optimum by hand";
+/// The name as written, and the name with its blanks joined.
+inline constexpr Template<2> kLpObjectiveNameWithSpace = {
+    "the objective's name {} holds a space, but a name is one word: write it without spaces, as "
+    "in {}",
+    "в имени целевой функции {} есть пробел, а имя пишется одним словом: напишите его без "
+    "пробелов, например {}"};
 inline constexpr Template<1> kLpExpectedSubjectTo =
     "expected \"+\" or \"-\" and a further term of the objective, or \"subject to\" at the start "
     "of a line, found {}";
@@ -384,6 +390,16 @@ inline constexpr Template<2> kLpRowStartsWithConstant =
 inline constexpr Template<2> kLpConstantOnLeft =
     "the constant {} stands among the terms of {}: move it to the right-hand side, as in "
     "\"x + y <= 3\" for \"x + y + 1 <= 4\"";
+/// Appended to a constant whose exponent reads as a variable's name: the number as written, its
+/// value, the digits before the "e", that name, and the term meant.
+inline constexpr Template<5> kLpExponentNotName = {
+    "; {} reads as the number {}: for {} times a variable named {}, write {}",
+    "; {} читается как число {}: чтобы умножить {} на переменную {}, напишите {}"};
+/// The name as written, and the name with its blanks joined.
+inline constexpr Template<2> kLpRowNameWithSpace = {
+    "the row name {} holds a space, but a name is one word: write it without spaces, as in {}",
+    "в имени строки {} есть пробел, а имя пишется одним словом: напишите его без пробелов, "
+    "например {}"};
 inline constexpr Template<2> kLpExpectedRelation =
     "expected a relation (<=, >= or =) after the terms of {}, found {}";
 inline constexpr Template<2> kLpVariableOnRight =
