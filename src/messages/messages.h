@@ -256,6 +256,21 @@ inline constexpr Template<5> kTrailingAfterFlag =
 inline constexpr Template<3> kTrailingInFlagPlace =
     "line {} holds {} where the problem ends by its counts ({}) and only the layout flag, a "
     "number, may stand; check the counts";
+/// A refused problem file that reads as an LP text: the path, then the path as a shell word.
+inline constexpr Template<2> kLooksLikeLp = {
+    "{} looks like an LP text; to read it as one, run: dsimplex --lp {}",
+    "файл {} похож на текст в формате LP; чтобы прочитать его так, запустите: dsimplex --lp {}"};
+/// A refused problem file written one tableau row per line, some rows short: the numbers a row
+/// needs, and the short rows (kShortRow, joined by kValueSeparator).
+inline constexpr Template<2> kShortRows = {
+    "a tableau row needs {} numbers, one for each column and one for the right-hand side, but "
+    "{}; line breaks mean nothing in a problem file, so what follows was read out of place",
+    "строке таблицы нужно чисел: {}, по одному на каждый столбец и одно на правую часть, а {}; "
+    "переводы строк в файле задачи ничего не значат, поэтому дальнейшие числа прочитаны не на "
+    "своих местах"};
+/// The row, its line, and the numbers the line holds.
+inline constexpr Template<3> kShortRow = {"row {} (line {}) holds {}",
+                                          "в строке {} (строка {} файла) их {}"};
 /// The objective coefficients, the columns and the rows, each counted below.
 inline constexpr Template<3> kProblemCounts = "{}, {}, {}";
 inline constexpr Template<0> kOneCost = "1 objective coefficient";
