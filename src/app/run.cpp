@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -115,9 +116,43 @@ std::optional<ExactSolved> solveExactly(const Problem& problem, const LoadResult
   return solved;
 }
 
+// The path as typed after "dsimplex --lp": in quotes where a shell would split it or take its
+// signs, and after "--" (or as "./-") where it starts with "-" and would read as an option.
+std::string commandWord(std::string_view path, bool standardInput) {
+  if (standardInput) return "-";
+  const bool plain = std::all_of(path.begin(), path.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_-./\\:+,=@%").find(c) != std::string_view::npos;
+  });
+  const std::string word = plain ? std::string(path) : "\"" + std::string(path) + "\"";
+  if (!path.starts_with('-')) return word;
+  return (path == "-" ? "./" : "-- ") + word;
+}
+
+// What a refused problem file most likely is instead: an LP text, refused at its first word, or
+// a tableau written a row per line with a row short of a number, refused where the shift shows.
+void hintAtRefusal(const LoadResult& result, std::string_view path, bool standardInput,
+                   Diagnostics& diagnostics) {
+  if (result.firstItemWord) {
+    std::string lower(path);
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower.ends_with(".lp") || lp::looksLikeLpStart(*result.firstItemWord)) {
+      diagnostics.note(format(messages::kLooksLikeLp, path, commandWord(path, standardInput)));
+    }
+  }
+  if (result.shortRows.empty()) return;
+  std::string rows;
+  for (const ShortRow& row : result.shortRows) {
+    if (!rows.empty()) rows += format(messages::kValueSeparator);
+    rows += format(messages::kShortRow, std::to_string(row.row), std::to_string(row.line),
+                   std::to_string(row.numbers));
+  }
+  diagnostics.note(format(messages::kShortRows, std::to_string(result.rowNumbers), rows));
+}
+
 int solveLoaded(const LoadResult& result, std::string_view path, const Problem& problem,
                 std::optional<long long> passes, bool exact, Output& out, Diagnostics& diagnostics,
-                JsonRun* json = nullptr) {
+                JsonRun* json = nullptr, bool standardInput = false) {
   switch (result.status) {
     case LoadStatus::ReadFailed:
       cannotOpen(result.readErrno, path, out, diagnostics);
@@ -125,6 +160,7 @@ int solveLoaded(const LoadResult& result, std::string_view path, const Problem& 
     case LoadStatus::Malformed:
       if (json != nullptr) json->refusedAt(result.line, 0);
       refuse(result.error, path, out, diagnostics);
+      hintAtRefusal(result, path, standardInput, diagnostics);
       return kExitFailure;
     case LoadStatus::Loaded:
       break;
@@ -155,7 +191,7 @@ int solveFile(const std::string& path, const Options& options, Output& out,
     result = loadProblem(reader, problem, exact ? nullptr : decisionFits);
   }
   if (!input) std::fclose(file);
-  return solveLoaded(result, path, problem, passes, exact, out, diagnostics, json);
+  return solveLoaded(result, path, problem, passes, exact, out, diagnostics, json, input);
 }
 
 std::string_view causeText(LikelyCause cause) {

@@ -1,5 +1,6 @@
 #include "lp/lp_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -149,6 +150,36 @@ Rational toRational(std::string_view text) {
   return Rational(mantissa, power);
 }
 
+// A number with a positive exponent, written out: "2.5e2" is "250", "1.25e1" is "12.5".
+std::string withoutExponent(std::string_view text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  std::string digits(mantissa.substr(0, point));
+  if (point < mantissa.size()) digits += mantissa.substr(point + 1);
+  std::size_t shift = 0;
+  for (const char c : text.substr(e + 1)) shift = shift * 10 + static_cast<std::size_t>(c - '0');
+  const std::size_t wholeDigits = point + shift;
+  if (digits.size() < wholeDigits) digits.append(wholeDigits - digits.size(), '0');
+  std::string whole = digits.substr(0, wholeDigits);
+  std::string fraction = digits.substr(wholeDigits);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  fraction.erase(std::min(fraction.find_last_not_of('0') + 1, fraction.size()));
+  if (whole.empty()) whole = "0";
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+// "3e1" is 30 by the format, but a student may have meant 3 times a variable e1: an exponent
+// without a sign reads as a name. Empty for any other number.
+std::string exponentNotName(std::string_view number) {
+  const std::size_t e = number.find_first_of("eE");
+  if (e == std::string_view::npos || !isDigit(number[e + 1])) return {};
+  const std::string_view mantissa = number.substr(0, e);
+  const std::string_view name = number.substr(e);
+  return format(messages::kLpExponentNotName, quote(number), withoutExponent(number), mantissa,
+                name, quote(std::string(mantissa) + " " + std::string(name)));
+}
+
 // One bound's value: a number, or an infinity with its sign.
 struct Value {
   int infinite = 0;  ///< -1 or +1 for -inf or +inf
@@ -236,6 +267,11 @@ class Reader {
   bool failNonAscii(std::string_view rest);
   /// Whether a ":" follows the current token on its line, as after a row's name.
   bool colonFollows() const;
+  /// Refuses a name of several words before a ":", as in "plant 1: x <= 4", which reads as
+  /// terms without a sign between them; `message` names whose name it is.
+  bool failSpacedName(const messages::Template<2>& message);
+  /// Whether the current token, a name, starts a name of several words before a ":".
+  bool spacedNameFollows() const;
 
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -295,6 +331,39 @@ bool Reader::colonFollows() const {
   std::size_t at = pos_;
   while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
   return at < text_.size() && text_[at] == ':';
+}
+
+// Words of a name's characters, each after blanks, up to a ":" on the same line.
+bool Reader::spacedNameFollows() const {
+  std::size_t at = pos_;
+  bool words = false;
+  while (true) {
+    const std::size_t blanks = at;
+    while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
+    if (at < text_.size() && text_[at] == ':') return words;
+    if (at == blanks || at == text_.size() || !continuesName(text_[at])) return false;
+    while (at < text_.size() && continuesName(text_[at])) ++at;
+    words = true;
+  }
+}
+
+bool Reader::failSpacedName(const messages::Template<2>& message) {
+  const std::size_t start = static_cast<std::size_t>(token_.text.data() - text_.data());
+  const std::size_t colon = text_.find(':', start);
+  std::string_view written = text_.substr(start, colon - start);
+  while (isBlank(written.back())) written.remove_suffix(1);
+  std::string joined;
+  bool afterBlank = false;
+  for (const char c : written) {
+    if (isBlank(c)) {
+      afterBlank = true;
+      continue;
+    }
+    if (afterBlank) joined += '_';
+    joined += c;
+    afterBlank = false;
+  }
+  return fail(format(message, quote(written), quote(joined)));
 }
 
 bool Reader::failUnexpected(const std::string& generic) {
@@ -522,21 +591,25 @@ bool Reader::failMissingVariable(const Coefficient& coefficient, const std::stri
     return failUnexpected(format(messages::kLpExpectedTerms, context, describe(token_)));
   }
   const std::string_view number = coefficient.number->text;
+  // A stray byte after the number is named as itself, and the number is no constant.
+  std::string hint;
   if (token_.kind != Kind::Other) {
     // The constant with its sign, if any, as one word.
     const std::string shown =
         quote(std::string(coefficient.hasSign ? first.text : "") + std::string(number));
+    hint = exponentNotName(number);
     if (isObjective) {
-      return failAt(first.line, first.column, format(messages::kLpObjectiveConstant, shown));
+      return failAt(first.line, first.column, format(messages::kLpObjectiveConstant, shown) + hint);
     }
     if (token_.kind == Kind::Less || token_.kind == Kind::Greater || token_.kind == Kind::Equal) {
       return failAt(first.line, first.column,
-                    firstTerm ? format(messages::kLpRowStartsWithConstant, context, shown)
-                              : format(messages::kLpConstantOnLeft, shown, context));
+                    (firstTerm ? format(messages::kLpRowStartsWithConstant, context, shown)
+                               : format(messages::kLpConstantOnLeft, shown, context)) +
+                        hint);
     }
   }
   return failUnexpected(
-      format(messages::kLpExpectedVariable, quote(number), context, describe(token_)));
+      format(messages::kLpExpectedVariable, quote(number), context, describe(token_)) + hint);
 }
 
 bool Reader::addTerm(std::vector<Term>& terms, std::size_t form, const std::string& context,
@@ -590,6 +663,9 @@ bool Reader::readObjective() {
   if (token_.kind == Kind::Colon)
     return fail(format(messages::kLpColonAfterSense, quote(sense.text)));
   model_.objectiveName = "obj";
+  if (token_.kind == Kind::Name && !token_.colonFollows && spacedNameFollows()) {
+    return failSpacedName(messages::kLpObjectiveNameWithSpace);
+  }
   if (token_.kind == Kind::Name && token_.colonFollows) {
     model_.objectiveName = token_.text;
     if (!next() || !next()) return false;
@@ -693,6 +769,9 @@ bool Reader::readRightHandSide(Rational& rhs, const std::string& context) {
 bool Reader::readRow() {
   if (model_.rows.size() == kMaxLpRows) {
     return fail(format(messages::kLpTooManyRows, std::to_string(kMaxLpRows)));
+  }
+  if (token_.kind == Kind::Name && !token_.colonFollows && spacedNameFollows()) {
+    return failSpacedName(messages::kLpRowNameWithSpace);
   }
   Row& row = model_.rows.emplace_back();
   const Token start = token_;
@@ -879,6 +958,15 @@ bool Reader::read() {
 }
 
 }  // namespace
+
+bool looksLikeLpStart(std::string_view word) {
+  if (word.starts_with('\\')) return true;
+  std::size_t letters = 0;
+  while (letters < word.size() && isLetter(word[letters])) ++letters;
+  if (letters < word.size() && continuesName(word[letters])) return false;
+  const Keyword keyword = keywordOf(word.substr(0, letters));
+  return keyword == Keyword::Maximize || keyword == Keyword::Minimize;
+}
 
 LpReadResult readLp(std::string_view text) {
   Reader reader(text);

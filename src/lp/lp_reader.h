@@ -31,4 +31,8 @@ struct LpReadResult {
 
 LpReadResult readLp(std::string_view text);
 
+/// Whether a text whose first word is `word` starts as an LP text does: with the objective's
+/// keyword ("max", "Minimize", "max:") or a comment.
+bool looksLikeLpStart(std::string_view word);
+
 }  // namespace dsimplex::lp

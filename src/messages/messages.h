@@ -393,6 +393,21 @@ inline constexpr Template<3> kTrailingInFlagPlace = {
     "number, may stand; check the counts",
     "в строке файла {} стоит {} там, где задача по своим количествам кончается ({}) и может стоять "
     "только признак вида таблицы, число; проверьте количества"};
+/// A refused problem file that reads as an LP text: the path, then the path as a shell word.
+inline constexpr Template<2> kLooksLikeLp = {
+    "{} looks like an LP text; to read it as one, run: dsimplex --lp {}",
+    "файл {} похож на текст в формате LP; чтобы прочитать его так, запустите: dsimplex --lp {}"};
+/// A refused problem file written one tableau row per line, some rows short: the numbers a row
+/// needs, and the short rows (kShortRow, joined by kValueSeparator).
+inline constexpr Template<2> kShortRows = {
+    "a tableau row needs {} numbers, one for each column and one for the right-hand side, but "
+    "{}; line breaks mean nothing in a problem file, so what follows was read out of place",
+    "строке таблицы нужно чисел: {}, по одному на каждый столбец и одно на правую часть, а {}; "
+    "переводы строк в файле задачи ничего не значат, поэтому дальнейшие числа прочитаны не на "
+    "своих местах"};
+/// The row, its line, and the numbers the line holds.
+inline constexpr Template<3> kShortRow = {"row {} (line {}) holds {}",
+                                          "в строке {} (строка {} файла) их {}"};
 /// The objective coefficients, the columns and the rows, each counted below.
 inline constexpr Template<3> kProblemCounts = "{}, {}, {}";
 inline constexpr Template<0> kOneCost = {"1 objective coefficient",
@@ -601,6 +616,12 @@ inline constexpr Template<1> kLpObjectiveConstant = {
     "and add it to the optimum by hand",
     "в целевой функции стоит постоянная {}: в таблице для постоянной нет места; уберите её и "
     "прибавьте к оптимуму вручную"};
+/// The name as written, and the name with its blanks joined.
+inline constexpr Template<2> kLpObjectiveNameWithSpace = {
+    "the objective's name {} holds a space, but a name is one word: write it without spaces, as "
+    "in {}",
+    "в имени целевой функции {} есть пробел, а имя пишется одним словом: напишите его без "
+    "пробелов, например {}"};
 inline constexpr Template<1> kLpExpectedSubjectTo = {
     "expected \"+\" or \"-\" and a further term of the objective, or \"subject to\" at the start "
     "of a line, found {}",
@@ -641,6 +662,16 @@ inline constexpr Template<2> kLpConstantOnLeft = {
     "<= 3\" for \"x + y + 1 <= 4\"",
     "постоянная {} стоит среди слагаемых {}: перенесите её в правую часть, как \"x + y <= 3\" "
     "вместо \"x + y + 1 <= 4\""};
+/// Appended to a constant whose exponent reads as a variable's name: the number as written, its
+/// value, the digits before the "e", that name, and the term meant.
+inline constexpr Template<5> kLpExponentNotName = {
+    "; {} reads as the number {}: for {} times a variable named {}, write {}",
+    "; {} читается как число {}: чтобы умножить {} на переменную {}, напишите {}"};
+/// The name as written, and the name with its blanks joined.
+inline constexpr Template<2> kLpRowNameWithSpace = {
+    "the row name {} holds a space, but a name is one word: write it without spaces, as in {}",
+    "в имени строки {} есть пробел, а имя пишется одним словом: напишите его без пробелов, "
+    "например {}"};
 inline constexpr Template<2> kLpExpectedRelation = {
     "expected a relation (<=, >= or =) after the terms of {}, found {}",
     "ожидалось отношение (<=, >= или =) после слагаемых {}, а здесь {}"};

@@ -78,6 +78,70 @@ std::string describeWord(std::string_view word) {
   return format(length < word.size() ? messages::kQuotedWordGoesOn : messages::kQuoted, quoted);
 }
 
+// The lines of the rows and the line after them, counted while the file may be written one
+// tableau row per line: a row short of a number takes the next line's first, and the refusal
+// comes later, where the shifted numbers no longer fit.
+class RowLines {
+ public:
+  /// Before the first row: `rows` rows of `needed` numbers each, after the row count's line.
+  void start(std::size_t rows, std::size_t needed, std::int64_t countsLine) {
+    rows_ = rows;
+    needed_ = needed;
+    countsLine_ = countsLine;
+    active_ = rows > 0;
+  }
+  /// An item read on `line`.
+  void see(std::int64_t line) {
+    if (!wantsMore()) return;
+    if (line == line_) {
+      ++onLine_;
+      return;
+    }
+    // The first row starts a line of its own, or the rows are not written one per line.
+    if (line_ == 0 && line <= countsLine_) active_ = false;
+    if (line_ != 0) finishLine();
+    line_ = line;
+    onLine_ = 1;
+  }
+  /// Whether a line that clearly decides it is still to come.
+  bool wantsMore() const { return active_ && done_ <= rows_; }
+  /// Once the line in hand is read to its end: the short rows, if the rows are clearly written
+  /// one per line (most hold their numbers exactly, none more, and the line after them has room
+  /// for no more than the basis and the layout flag), else none.
+  std::vector<ShortRow> shortRows() {
+    if (wantsMore() && line_ != 0) finishLine();
+    if (!active_ || done_ < rows_ || short_.size() > rows_ - short_.size() ||
+        afterRows_ > rows_ + 1) {
+      return {};
+    }
+    return std::move(short_);
+  }
+
+ private:
+  void finishLine() {
+    if (done_ == rows_) {
+      afterRows_ = onLine_;
+    } else if (onLine_ > needed_) {
+      active_ = false;
+    } else if (onLine_ < needed_) {
+      short_.push_back({.row = done_ + 1, .line = line_, .numbers = onLine_});
+      // Past half the rows, the file is not written one row per line.
+      if (short_.size() > rows_ - short_.size()) active_ = false;
+    }
+    ++done_;
+  }
+
+  bool active_ = false;
+  std::size_t rows_ = 0;
+  std::size_t needed_ = 0;
+  std::int64_t countsLine_ = 0;
+  std::int64_t line_ = 0;  ///< the line in hand; 0 before the first item
+  std::size_t onLine_ = 0;
+  std::size_t done_ = 0;  ///< the lines read to their end
+  std::size_t afterRows_ = 0;
+  std::vector<ShortRow> short_;
+};
+
 // Fills a fresh Problem front to back, one section of the file after the other; stops at the
 // first item that makes the problem unusable.
 class Loader {
@@ -87,11 +151,16 @@ class Loader {
 
   bool load() {
     reader_.skipByteOrderMark();
-    return readCosts() && readCounts() && readRows() && readBasis() && readLayoutFlag();
+    if (readCosts() && readCounts() && readRows() && readBasis() && readLayoutFlag()) return true;
+    findShortRows();
+    return false;
   }
   const std::string& error() const { return error_; }
   std::int64_t errorLine() const { return errorLine_; }
   const std::optional<Trailing>& trailing() const { return trailing_; }
+  const std::optional<std::string>& firstItemWord() const { return firstItemWord_; }
+  std::vector<ShortRow>& shortRows() { return shortRows_; }
+  std::size_t rowNumbers() const { return p_.columnCount + 1; }
 
  private:
   bool readCosts();
@@ -104,6 +173,7 @@ class Loader {
   bool readWholeNumber(Item item, int& value, bool mayEnd);
   bool readDecimal(Item item, float& value);
   void keepWritten();
+  void findShortRows();
   bool failRead(Item item, ReadStatus status);
   bool fail(std::string error);
   std::string line() const { return std::to_string(reader_.numberLine()); }
@@ -121,7 +191,27 @@ class Loader {
   std::string error_;
   std::int64_t errorLine_ = 0;
   std::optional<Trailing> trailing_;
+  // What a refusal's hints go by: the word refused as no number, whether the rows were read
+  // whole or the file ended, and the rows' lines.
+  std::string wordRefused_;
+  bool rowsRead_ = false;
+  bool ended_ = false;
+  RowLines rowLines_;
+  std::optional<std::string> firstItemWord_;
+  std::vector<ShortRow> shortRows_;
 };
+
+// Only where every row's line was read to its end: a refusal within the rows may stand
+// mid-line. The line after the rows is read on to its end.
+void Loader::findShortRows() {
+  if (!rowsRead_ && !ended_) return;
+  while (rowLines_.wantsMore() && reader_.itemFollows()) {
+    rowLines_.see(reader_.numberLine());
+    reader_.skipWord();
+  }
+  if (reader_.readFailed()) return;
+  shortRows_ = rowLines_.shortRows();
+}
 
 bool Loader::fail(std::string error) {
   error_ = std::move(error);
@@ -136,9 +226,11 @@ bool Loader::failRead(Item item, ReadStatus status) {
     case ReadStatus::OutOfRange:
       return fail(format(messages::kOutsideIntRange, describe(item), line()));
     case ReadStatus::End:
+      ended_ = true;
       return fail(format(messages::kFileEnds, describe(item), line()));
     case ReadStatus::NotANumber: {
       const std::string word = reader_.wordAhead(kQuotedLength + 1);
+      wordRefused_ = word;
       // A decimal comma is the likeliest slip of all.
       const std::string hint = word.starts_with(',') ? format(messages::kDecimalComma) : "";
       return fail(format(messages::kNotANumber, describe(item), line(), describeWord(word), hint));
@@ -194,7 +286,10 @@ bool Loader::readDecimal(Item item, float& value) {
 }
 
 bool Loader::readCosts() {
-  if (!readCount({.what = What::CostCount}, costCount_)) return false;
+  if (!readCount({.what = What::CostCount}, costCount_)) {
+    firstItemWord_ = wordRefused_;
+    return false;
+  }
   // Arrays grow with what the file holds, never with what its counts claim.
   for (std::size_t j = 0; j < costCount_; ++j) {
     float value = 0.0f;
@@ -213,6 +308,7 @@ bool Loader::readCounts() {
         std::to_string(costCount_)));
   }
   if (!readCount({.what = What::RowCount}, rowCount_)) return false;
+  rowLines_.start(rowCount_, p_.columnCount + 1, reader_.numberLine());
   // Texts that nothing will read are not kept: the rows need not pay for them.
   if (keepTexts_ != nullptr && !keepTexts_(rowCount_, p_.columnCount)) {
     p_.written = WrittenNumbers{.places = {}, .decimals = {}, .complete = false};
@@ -226,11 +322,14 @@ bool Loader::readRows() {
     std::vector<float>& row = p_.matrix.emplace_back(p_.columnCount);
     for (std::size_t j = 0; j < p_.columnCount; ++j) {
       if (!readDecimal({.what = What::Coefficient, .row = i, .column = j}, row[j])) return false;
+      rowLines_.see(reader_.numberLine());
     }
     float value = 0.0f;
     if (!readDecimal({.what = What::RightHandSide, .row = i}, value)) return false;
+    rowLines_.see(reader_.numberLine());
     p_.rhs.push_back(value);
   }
+  rowsRead_ = true;
   return true;
 }
 
@@ -239,6 +338,7 @@ bool Loader::readBasis() {
     const Item item{.what = What::BasisEntry, .row = i};
     int entry = 0;
     if (!readWholeNumber(item, entry, /*mayEnd=*/false)) return false;
+    rowLines_.see(reader_.numberLine());
     if (entry < 1 || static_cast<std::size_t>(entry) > p_.columnCount) {
       return fail(format(messages::kBasisEntryOutside, describe(item), std::to_string(entry),
                          line(), std::to_string(p_.columnCount)));
@@ -280,7 +380,12 @@ LoadResult loadProblem(NumberReader& reader, Problem& problem, KeepTexts keepTex
     return {.status = LoadStatus::ReadFailed, .error = {}, .readErrno = reader.readErrno()};
   }
   if (!ok) {
-    return {.status = LoadStatus::Malformed, .error = loader.error(), .line = loader.errorLine()};
+    LoadResult refused{
+        .status = LoadStatus::Malformed, .error = loader.error(), .line = loader.errorLine()};
+    refused.firstItemWord = loader.firstItemWord();
+    refused.shortRows = std::move(loader.shortRows());
+    if (!refused.shortRows.empty()) refused.rowNumbers = loader.rowNumbers();
+    return refused;
   }
   // The texts stay for the whole run, beside the exact check's own copy: no room to spare.
   loaded.written.places.shrink_to_fit();

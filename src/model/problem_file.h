@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/problem.h"
 
@@ -25,6 +26,14 @@ struct Trailing {
   std::int64_t layoutFlagLine = 0;
 };
 
+/// A row of a file written one tableau row per line whose line holds fewer numbers than the row
+/// needs, so that the loader read on into the next line.
+struct ShortRow {
+  std::size_t row = 0;  ///< from 1
+  std::int64_t line = 0;
+  std::size_t numbers = 0;  ///< on its line
+};
+
 struct LoadResult {
   LoadStatus status = LoadStatus::Loaded;
   std::string error = {};  ///< for Malformed: what is wrong and on which line
@@ -32,6 +41,13 @@ struct LoadResult {
   int readErrno = 0;       ///< for ReadFailed: the system's error number for the read, or 0
   std::optional<Trailing> trailing =
       std::nullopt;  ///< for Loaded: the file goes on after the problem
+  /// For Malformed at the first item, the number of objective coefficients: the word that stands
+  /// there (up to 21 bytes; empty when it is a number, such as "-1").
+  std::optional<std::string> firstItemWord = std::nullopt;
+  /// For Malformed, when the file is clearly written one tableau row per line: the rows whose
+  /// line holds too few numbers, each of which needs `rowNumbers`.
+  std::vector<ShortRow> shortRows = {};
+  std::size_t rowNumbers = 0;
 };
 
 /// Whether a problem of these rows and columns keeps the texts of its numbers (Problem::written);

@@ -675,6 +675,162 @@ TEST(CommandLine, PassCountMustBeAPositiveDecimalWholeNumber) {
   EXPECT_TRUE(largest.out.ends_with(".\n")) << largest.out;
 }
 
+// A file in a folder of its own, removed with it; a name of its own for each test, as the builds
+// of one machine run the tests at the same time.
+class FilesToRun {
+ public:
+  FilesToRun()
+      : folder_((std::filesystem::temp_directory_path() /
+                 ("dsimplex-hints-" + std::to_string(std::random_device{}()) + "-" +
+                  std::to_string(std::random_device{}())))
+                    .string()) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~FilesToRun() { std::filesystem::remove_all(folder_); }
+  FilesToRun(const FilesToRun&) = delete;
+  FilesToRun& operator=(const FilesToRun&) = delete;
+  const std::string& folder() const { return folder_; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(std::filesystem::path(folder_) / name, std::ios::binary) << text;
+  }
+
+ private:
+  std::string folder_;
+};
+
+// What the program takes the refused input for, one more line on standard error; standard
+// output and the exit status as without it. Each file is run by its bare name from its folder.
+TEST(CommandLine, RefusedInputGetsAHintOfWhatItMostLikelyIs) {
+  const std::string lpText = "\\ the cost\nminimize\n cost: 2 x\nsubject to\n c: x >= 1\nend\n";
+  const std::string shortRow = "3\n1 1 1\n3 3\n1 0 0 4\n0 1 0\n0 0 1 6\n1 2 3\n";
+  const std::string notANumber = "number of objective coefficients is not a number: line 1 holds ";
+  const struct {
+    std::string file;
+    std::string text;
+    std::vector<std::string> options;
+    std::string refusal;  ///< after "Error in file FILE: ", without the full stop
+    std::string hint;     ///< the line after the refusal on standard error, if any
+  } cases[] = {
+      // An LP text without --lp: by its name, or by its first word.
+      {"mix.lp",
+       lpText,
+       {},
+       notANumber + "\"\\\"",
+       "dsimplex: note: mix.lp looks like an LP text; to read it as one, run: dsimplex --lp "
+       "mix.lp"},
+      {"PLAN.LP",
+       "x + y\n",
+       {},
+       notANumber + "\"x\"",
+       "dsimplex: note: PLAN.LP looks like an LP text; to read it as one, run: dsimplex --lp "
+       "PLAN.LP"},
+      {"plan.txt",
+       "Maximize\n obj: x\n",
+       {"--exact"},
+       notANumber + "\"Maximize\"",
+       "dsimplex: note: plan.txt looks like an LP text; to read it as one, run: dsimplex --lp "
+       "plan.txt"},
+      {"my plan.lp",
+       "max x\n",
+       {},
+       notANumber + "\"max\"",
+       "dsimplex: note: my plan.lp looks like an LP text; to read it as one, run: dsimplex --lp "
+       "\"my plan.lp\""},
+      {"-x.lp",
+       "min x\n",
+       {"--"},
+       notANumber + "\"min\"",
+       "dsimplex: note: -x.lp looks like an LP text; to read it as one, run: dsimplex --lp -- "
+       "-x.lp"},
+      {"plan.txt", "problem 1\n", {}, notANumber + "\"problem\"", ""},
+      {"late.lp",
+       "2 1 1\nmax x\n",
+       {},
+       "number of columns is not a number: line 2 holds \"max\"",
+       ""},
+      // A tableau row short of a number, refused at the basis it read into.
+      {"short.txt",
+       shortRow,
+       {},
+       "basis entry of row 3 is missing: the file ends at line 7",
+       "dsimplex: note: a tableau row needs 4 numbers, one for each column and one for the "
+       "right-hand side, but row 2 (line 5) holds 3; line breaks mean nothing in a problem file, "
+       "so what follows was read out of place"},
+      {"short.txt",
+       "3\n1 1 1\n3 3 1 0 0 4\n0 1 0\n0 0 1 6\n1 2 3\n",
+       {},
+       "basis entry of row 3 is missing: the file ends at line 6",
+       ""},
+      // The LP reader's own refusals say it in the refusal.
+      {"c.lp",
+       "max 2x + 3e1\nst\nc: x <= 4\n",
+       {"--lp"},
+       "line 1, column 8: the objective holds the constant \"+3e1\": the tableau has no place for "
+       "a constant; leave it out and add it to the optimum by hand; \"3e1\" reads as the number "
+       "30: for 3 times a variable named e1, write \"3 e1\"",
+       ""},
+      {"r.lp",
+       "max 2x\nst\nplant 1: x + y <= 4\n",
+       {"--lp"},
+       "line 3, column 1: the row name \"plant 1\" holds a space, but a name is one word: write "
+       "it without spaces, as in \"plant_1\"",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const FilesToRun files;
+    files.write(c.file, c.text);
+    std::vector<std::string> args = c.options;
+    args.push_back(c.file);
+    const ChildRun run = runBinary(args, {.directory = files.folder()});
+    const std::string refused = "Error in file " + c.file + ": " + c.refusal + ".\n";
+    EXPECT_EQ(run.out, refused) << c.file;
+    EXPECT_EQ(run.err, "dsimplex: " + refused + (c.hint.empty() ? "" : c.hint + "\n")) << c.file;
+    EXPECT_EQ(run.status, 255) << c.file;
+  }
+}
+
+// The same in Russian: the hint's own line, or the refusal's own words.
+TEST(CommandLine, HintsReadInRussian) {
+  const struct {
+    std::string file;
+    std::string text;
+    std::vector<std::string> options;
+    std::string within;  ///< what standard error holds
+  } cases[] = {
+      {"mix.lp",
+       "max x\n",
+       {},
+       "файл mix.lp похож на текст в формате LP; чтобы прочитать его так, запустите: dsimplex "
+       "--lp mix.lp\n"},
+      {"short.txt",
+       "3\n1 1 1\n3 3\n1 0 0 4\n0 1 0\n0 0 1 6\n1 2 3\n",
+       {},
+       "строке таблицы нужно чисел: 4, по одному на каждый столбец и одно на правую часть, а в "
+       "строке 2 (строка 5 файла) их 3; переводы строк в файле задачи ничего не значат, поэтому "
+       "дальнейшие числа прочитаны не на своих местах\n"},
+      {"c.lp",
+       "max 2x + 1.5e1\nst\nc: x <= 4\n",
+       {"--lp"},
+       "; \"1.5e1\" читается как число 15: чтобы умножить 1.5 на переменную e1, напишите "
+       "\"1.5 e1\""},
+      {"r.lp",
+       "max 2x\nst\nplant 1: x + y <= 4\n",
+       {"--lp"},
+       "в имени строки \"plant 1\" есть пробел, а имя пишется одним словом: напишите его без "
+       "пробелов, например \"plant_1\""},
+  };
+  for (const auto& c : cases) {
+    const FilesToRun files;
+    files.write(c.file, c.text);
+    std::vector<std::string> args = {"--lang", "ru", "--encoding", "utf-8"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(c.file);
+    const ChildRun run = runBinary(args, {.directory = files.folder()});
+    EXPECT_NE(run.err.find(c.within), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 255) << c.file;
+  }
+}
+
 TEST(CommandLine, UnwritableOutputIsAFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const ChildRun solved =

@@ -152,6 +152,25 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
       {"max 3x\n-\t7\nst\nx<=4\n",
        "line 2, column 1: the objective holds the constant \"-7\": the tableau has no place for a "
        "constant; leave it out and add it to the optimum by hand"},
+      // A constant whose exponent has no sign may have been meant as a variable "e1".
+      {"max 3x + 3e1\nst\nx<=4\n",
+       "line 1, column 8: the objective holds the constant \"+3e1\": the tableau has no place for "
+       "a constant; leave it out and add it to the optimum by hand; \"3e1\" reads as the number "
+       "30: for 3 times a variable named e1, write \"3 e1\""},
+      {"max 3x - 2.5E02\nst\nx<=4\n",
+       "line 1, column 8: the objective holds the constant \"-2.5E02\": the tableau has no place "
+       "for a constant; leave it out and add it to the optimum by hand; \"2.5E02\" reads as the "
+       "number 250: for 2.5 times a variable named E02, write \"2.5 E02\""},
+      {"max 3x + 3e-1\nst\nx<=4\n",
+       "line 1, column 8: the objective holds the constant \"+3e-1\": the tableau has no place "
+       "for a constant; leave it out and add it to the optimum by hand"},
+      {"max 3x + 2e+1\nst\nx<=4\n",
+       "line 1, column 8: the objective holds the constant \"+2e+1\": the tableau has no place "
+       "for a constant; leave it out and add it to the optimum by hand"},
+      // A name of two words reads as two terms without a sign between them.
+      {"max total profit: 3x\nst\nx<=4\n",
+       "line 1, column 5: the objective's name \"total profit\" holds a space, but a name is one "
+       "word: write it without spaces, as in \"total_profit\""},
       {"max 3x 2y\nst\nx<=4\n",
        "line 1, column 8: expected \"+\" or \"-\" and a further term of the objective, or "
        "\"subject "
@@ -252,6 +271,28 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
       {rows + "x + y + 1 <= 4\n",
        "line 4, column 7: the constant \"+1\" stands among the terms of row r.4: move it to the "
        "right-hand side, as in \"x + y <= 3\" for \"x + y + 1 <= 4\""},
+      {rows + "x + 1.25e1 <= 4\n",
+       "line 4, column 3: the constant \"+1.25e1\" stands among the terms of row r.4: move it to "
+       "the right-hand side, as in \"x + y <= 3\" for \"x + y + 1 <= 4\"; \"1.25e1\" reads as "
+       "the number 12.5: for 1.25 times a variable named e1, write \"1.25 e1\""},
+      {rows + "c: .5e2 <= x\n",
+       "line 4, column 4: row c starts with the constant \".5e2\": a row is its terms, a relation "
+       "and a constant right-hand side, as in \"x + y <= 4\"; write a range such as \"-1 <= x + "
+       "y <= 4\" as two rows; \".5e2\" reads as the number 50: for .5 times a variable named "
+       "e2, write \".5 e2\""},
+      {rows + "x + 3e1 + y <= 4\n",
+       "line 4, column 9: expected a variable after the coefficient \"3e1\" in row r.4, found "
+       "\"+\"; \"3e1\" reads as the number 30: for 3 times a variable named e1, write \"3 e1\""},
+      {rows + "plant 1: x + y <= 4\n",
+       "line 4, column 1: the row name \"plant 1\" holds a space, but a name is one word: write "
+       "it without spaces, as in \"plant_1\""},
+      {rows + "north\tplant  2 : x <= 4\n",
+       "line 4, column 1: the row name \"north plant  2\" holds a space, but a name is one word: "
+       "write it without spaces, as in \"north_plant_2\""},
+      // Words without a ":" after them on their line are terms, as before.
+      {rows + "plant 1\n: x <= 4\n",
+       "line 4, column 7: expected a relation (<=, >= or =) after the terms of row r.4, found "
+       "\"1\""},
       {rows + "c: -1 <= x + y <= 4\n",
        "line 4, column 4: row c starts with the constant \"-1\": a row is its terms, a relation "
        "and "
@@ -390,6 +431,20 @@ TEST(LpReader, RefusesWithOneMessageAtItsLineAndColumn) {
     EXPECT_EQ(result.line, std::stoul(error.substr(5, comma - 5))) << c.text;
     EXPECT_EQ(result.column, std::stoul(error.substr(comma + 9))) << c.text;
   }
+}
+
+// The first words of an LP text, which a problem file's refusal takes for a hint to --lp.
+TEST(LpReader, TellsTheWordsAnLpTextStartsWith) {
+  const struct {
+    const char* word;
+    bool lp;
+  } cases[] = {
+      {"maximize", true}, {"Maximise", true},  {"MAXIMUM", true}, {"max", true},
+      {"minimize", true}, {"minimise", true},  {"Minimum", true}, {"min:", true},
+      {"\\", true},       {"\\Problem", true}, {"maxi", false},   {"max3x", false},
+      {"st", false},      {"bounds", false},   {"4", false},      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(looksLikeLpStart(c.word), c.lp) << c.word;
 }
 
 // Each of the integer sections' names is refused, in any case.

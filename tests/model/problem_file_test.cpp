@@ -307,6 +307,73 @@ TEST(ProblemFile, RejectsWhatTheSolverCannotUse) {
   }
 }
 
+// The word a refusal at the first item met, from which an LP text is told.
+TEST(ProblemFile, RefusalAtTheFirstItemKeepsItsWord) {
+  const struct {
+    std::string text;
+    std::optional<std::string> word;
+  } cases[] = {
+      {"max 3x + 2y", "max"},
+      {"\\ costs\n4 -2 -3 0 0", "\\"},
+      {"\xef\xbb\xbfMinimize cost", "Minimize"},
+      {"maximize_the_profit_now", "maximize_the_profit_n"},
+      // A number that is no count, and a refusal after the first item.
+      {"-1", ""},
+      {"4.0 -2 -3 0 0", ""},
+      {"4\nmax", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Problem p;
+    const LoadResult result = loadProblemFromBytes(c.text, p);
+    EXPECT_EQ(result.status, LoadStatus::Malformed) << c.text;
+    EXPECT_EQ(result.firstItemWord, c.word) << c.text;
+  }
+}
+
+// A file written one tableau row per line with a row short of a number reads on into the next
+// line, and is refused where the shift shows; the refusal names the short rows only where the
+// layout leaves no doubt. Each row here needs 4 numbers: 3 columns and the right-hand side.
+TEST(ProblemFile, RefusalNamesTheRowsShortOfNumbers) {
+  const std::string head = "3\n1 1 1\n3 3\n";
+  const struct {
+    std::string text;
+    std::string shortRows;  ///< each "row@line:numbers"
+  } cases[] = {
+      {head + "1 0 0 4\n0 1 0\n0 0 1 6\n1 2 3\n", "2@5:3"},
+      {head + "1 0 0\n0 1 0 5\n0 0 1 6\n1 2 3\n", "1@4:3"},
+      // Refused at the layout flag's place, at the basis line, or where the file ends in the
+      // rows: every row's line was read to its end.
+      {head + "1 0 0 4\n0 1 0\n0 0 1 6\n1 2 3\n0\n", "2@5:3"},
+      {head + "1 0 0 4\n0 1 0 5\n0 0 1\n1 2 9\n", "3@6:3"},
+      {head + "1 0 0 4\n0 1 0\n0 0 1 6\n", "2@5:3"},
+      {"3\n1 1 1\n3 5\n1 0 0 4\n0 1\n0 0 1 6\n1 1 1 1\n1 1 1\n1 2 3 4 5\n", "2@5:2 5@8:3"},
+      {"3\n1 1 1\n3 2\n1 0 0 4\n0 1 0\n1 2\n", "2@5:3"},
+      // Not clearly one row per line: the counts on the first row's line, rows over two lines,
+      // a line of too many, most rows short, or more after the rows than a basis and a flag.
+      {"3\n1 1 1\n3 3 1 0 0 4\n0 1 0\n0 0 1 6\n1 2 3\n", ""},
+      {head + "1 0\n0 4\n0 1\n0 5\n0 0\n1 6\n1 2 9\n", ""},
+      {head + "1 0 0 4 7\n0 1 0\n0 0 1 6\n1 2 9\n", ""},
+      {head + "1 0 0\n0 1 0\n0 0 1 6\n1 2 3\n", ""},
+      {"3\n1 1 1\n3 2\n1 0 0 4\n0 1 0\n5 1 9 3\n", ""},
+      // Refused within the rows at something other than the end: the lines may go on.
+      {head + "1 0 0 4\n0 1 0\n0 0 x 6\n1 2 3\n", ""},
+      {head + "1 0 0 4\n0 1 0 5\n0 0 1 6\n1 2 4\n", ""},
+  };
+  for (const auto& c : cases) {
+    Problem p;
+    const LoadResult result = loadProblemFromBytes(c.text, p);
+    EXPECT_EQ(result.status, LoadStatus::Malformed) << c.text;
+    std::string shown;
+    for (const ShortRow& row : result.shortRows) {
+      if (!shown.empty()) shown += " ";
+      shown += std::to_string(row.row) + "@" + std::to_string(row.line) + ":" +
+               std::to_string(row.numbers);
+    }
+    EXPECT_EQ(shown, c.shortRows) << c.text;
+    EXPECT_EQ(result.rowNumbers, c.shortRows.empty() ? 0u : 4u) << c.text;
+  }
+}
+
 TEST(ProblemFile, LinesPastTwoToTheThirtyFirstAreCountedInTheMessage) {
   // Text that starts just before line 2^31, as if a file of 2^31 line breaks came first.
   NumberReader reader(std::string_view("2 1\n1\n\nx"), 2147483647);
