@@ -72,7 +72,8 @@ function decodeFile(bytes) {
 let chosenLanguage = null;
 let language = "en";
 let t = textsOf(language);
-const WARNING_PREFIXES = { warning: "dsimplex: warning: ", note: "dsimplex: note: ", message: "dsimplex: " };
+// The program's own line heads on standard error, by a message's kind, in the run's language.
+const MESSAGE_HEADS = { warning: "said.warningHead", note: "said.noteHead", message: "said.messageHead" };
 // An optimum's variables are shown with the verdict when there are this many or fewer, and at
 // most this many entries of X.
 const VARIABLES_IN_VERDICT = 10;
@@ -509,7 +510,12 @@ function showVerdict(run) {
     title = t("verdict.notSolved");
     // The reason first: the program's message, not its "Error in file" line.
     const reason = end?.messages.find((m) => m.kind === "message")?.text ?? end?.text.trim() ?? "";
-    detail.push(reason.replace(/^Error in file .*?: /, "").replace(/^Error open file (.*)\.$/, "cannot open $1"));
+    detail.push(
+      reason
+        .replace(/^(Error in file|Ошибка в файле) .*?: /, "")
+        .replace(/^Error open file (.*)\.$/, "cannot open $1")
+        .replace(/^Ошибка открытия файла (.*)\.$/, "не удаётся открыть $1"),
+    );
   } else if (end.type === "tableau") {
     kind = "tableau";
     title = t("verdict.tableau");
@@ -561,7 +567,8 @@ function showVerdict(run) {
 
 function showWarnings(run) {
   const end = run.end;
-  const lines = end?.type === "end" ? end.messages.map((m) => `${WARNING_PREFIXES[m.kind]}${m.text}\n`).join("") : "";
+  const said = textsOf(run.request.language);
+  const lines = end?.type === "end" ? end.messages.map((m) => `${said(MESSAGE_HEADS[m.kind])}${m.text}\n`).join("") : "";
   $("warnings").hidden = lines === "";
   $("warnings-text").textContent = lines;
 }

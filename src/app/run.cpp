@@ -124,9 +124,13 @@ std::string commandWord(std::string_view path, bool standardInput) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::string_view("_-./\\:+,=@%").find(c) != std::string_view::npos;
   });
-  const std::string word = plain ? std::string(path) : "\"" + std::string(path) + "\"";
-  if (!path.starts_with('-')) return word;
-  return (path == "-" ? "./" : "-- ") + word;
+  // Appended piece by piece: g++ 12 sees an overlapping copy in a chain of operator+ here.
+  std::string word;
+  if (path.starts_with('-')) word = path == "-" ? "./" : "-- ";
+  if (!plain) word += '"';
+  word += path;
+  if (!plain) word += '"';
+  return word;
 }
 
 // What a refused problem file most likely is instead: an LP text, refused at its first word, or

@@ -59,7 +59,8 @@ std::string exact(float value) {
 
 std::string ColumnNames::operator()(std::size_t column) const {
   // A variable named as its column, x1 for x1, needs no second name.
-  if (column >= lpMeanings_.size() || lpMeanings_[column] == "x" + number(column)) {
+  if (column >= lpMeanings_.size() ||
+      lpMeanings_[column] == format(messages::kVariableName, number(column))) {
     return number(column);
   }
   return format(messages::kColumnWithLpName, number(column), lpMeanings_[column]);
