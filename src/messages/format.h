@@ -3,6 +3,7 @@
 // holds its English and its Russian text, and reads in the run's language (language.h).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -42,10 +43,7 @@ consteval bool holdsAWord(std::string_view text) {
 }
 
 consteval bool holdsNonAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  }
-  return false;
+  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 std::string fill(std::string_view text, std::initializer_list<std::string_view> arguments);
