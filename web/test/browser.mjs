@@ -14,6 +14,7 @@ import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { denseProblem } from "./problems.mjs";
 import { serve } from "./serve.mjs";
+import { check, report } from "./tally.mjs";
 
 const [site, native, chromium, screenshot] = process.argv.slice(2).map((p) => resolve(p));
 const { TEXTS } = await import(pathToFileURL(join(site, "texts.js")));
@@ -40,15 +41,6 @@ const pivotsOf = (text) =>
       return line.slice(line.lastIndexOf("|", star) + 1, star + 1);
     });
 
-let failures = 0;
-let passes = 0;
-function check(what, ok, detail = "") {
-  if (ok) passes += 1;
-  else {
-    failures += 1;
-    console.log(`FAILED: ${what}${detail ? ": " + detail : ""}`);
-  }
-}
 
 const server = await serve(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -702,5 +694,4 @@ try {
   rmSync(profile, { recursive: true, force: true });
   rmSync(scratch, { recursive: true, force: true });
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exitCode = failures === 0 ? 0 : 1;
+report();

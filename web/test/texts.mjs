@@ -5,19 +5,11 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { check, report } from "./tally.mjs";
 
 const web = resolve(process.argv[2]);
 const { LANGUAGES, TEXTS, browserLanguage, placeholders } = await import(pathToFileURL(join(web, "texts.js")));
 
-let failures = 0;
-let passes = 0;
-function check(what, ok, detail = "") {
-  if (ok) passes += 1;
-  else {
-    failures += 1;
-    console.log(`FAILED: ${what}${detail ? ": " + detail : ""}`);
-  }
-}
 
 const tags = (text) => [...text.matchAll(/<\/?(\w+)>/g)].map((match) => match[0]).join("");
 check("a catalogue for each language and no other", JSON.stringify(Object.keys(TEXTS).sort()) === JSON.stringify([...LANGUAGES].sort()));
@@ -71,5 +63,4 @@ for (const [languages, expected] of [
 }
 
 console.log(`texts: ${keys.size} keys in ${LANGUAGES.join(", ")}`);
-console.log(`${passes} passed, ${failures} failed`);
-process.exitCode = failures === 0 ? 0 : 1;
+report();
